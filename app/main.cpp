@@ -1,5 +1,6 @@
+#include "app/desktop/desktopmessageboxes.h"
 #include "app/program.h"
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 #include "app/startup.h"
 #include "settings/settingsstore.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     configureApplication(app);
 
-    MessageBoxes messageBoxes;
+    DesktopMessageBoxes messageBoxes;
     SettingsStore settings;
     ClockRandom random;
     Program program(messageBoxes, settings, random);

@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "hyperlink.h"
+#include "app/desktop/desktophyperlink.h"
 
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
@@ -16,15 +16,28 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+std::vector<std::unique_ptr<FrmMaus>> makeLevels(Program &program)
+{
+    std::vector<std::unique_ptr<FrmMaus>> levels;
+    for (const LevelRule &level : fangLevels())
+        levels.push_back(std::make_unique<FrmMaus>(program, level));
+    return levels;
+}
+
+} // namespace
+
 Program::Program(MessageBoxes &messageBoxes, SettingsStore &settings, RandomSource &random)
     : m_navigator(messageBoxes)
     , m_settings(settings)
     , m_random(random)
-    , m_desktopHyperlink(std::make_unique<Hyperlink>())
+    , m_desktopHyperlink(std::make_unique<DesktopHyperlink>())
     , m_frmSplash(std::make_unique<FrmSplash>(*this))
     , m_frmStart(std::make_unique<FrmStart>(*this))
     , m_frmBedienung(std::make_unique<FrmBedienung>(*this))
     , m_frmAuswahl(std::make_unique<FrmAuswahl>(*this))
+    , m_frmMaus(makeLevels(*this))
     , m_frmWinner(std::make_unique<FrmWinner>(*this))
     , m_frmLaby(std::make_unique<FrmLaby>(*this))
     , m_frmUrkunde(std::make_unique<FrmUrkunde>(*this))
@@ -32,8 +45,6 @@ Program::Program(MessageBoxes &messageBoxes, SettingsStore &settings, RandomSour
     , m_frmChangePW(std::make_unique<FrmChangePW>(*this))
     , m_appPath(QCoreApplication::applicationDirPath())
 {
-    for (const LevelRule &level : fangLevels())
-        m_frmMaus.push_back(std::make_unique<FrmMaus>(*this, level));
     m_navigator.setHyperlink(m_desktopHyperlink.get());
     m_settings.setFailureReporter([this](const QString &failure) {
         m_navigator.message(failure, MsgIcon::Critical);
@@ -45,19 +56,10 @@ Program::~Program()
     m_settings.setFailureReporter({});
 }
 
-std::vector<Screen *> Program::screens() const
+const std::vector<Screen *> &Program::screens() const
 {
-    std::vector<Screen *> all{m_frmSplash.get(), m_frmStart.get(), m_frmBedienung.get(), m_frmAuswahl.get()};
-    for (const auto &level : m_frmMaus)
-        all.push_back(level.get());
-    all.push_back(m_frmWinner.get());
-    all.push_back(m_frmLaby.get());
-    all.push_back(m_frmUrkunde.get());
-    all.push_back(m_frmPasswort.get());
-    all.push_back(m_frmChangePW.get());
-    return all;
+    return m_navigator.screens();
 }
-
 
 Screen *Program::screen(const QString &name) const
 {

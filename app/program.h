@@ -1,8 +1,9 @@
 #pragma once
 
-#include "commondialog.h"
-#include "navigator.h"
-#include "screen.h"
+#include "app/desktop/desktopdialogs.h"
+#include "app/model/commondialog.h"
+#include "app/model/navigator.h"
+#include "app/model/screen.h"
 #include "variablen.h"
 
 #include <memory>
@@ -63,7 +64,8 @@ public:
 
     // Looks a screen up by its name, for tools that walk every screen.
     Screen *screen(const QString &name) const;
-    std::vector<Screen *> screens() const;
+    // Every screen, in the order they were made; a screen is listed by being made.
+    const std::vector<Screen *> &screens() const;
 
     // The program opens on the splash screen.
     void start();
@@ -85,8 +87,8 @@ private:
     std::unique_ptr<FrmPasswort> m_frmPasswort;
     std::unique_ptr<FrmChangePW> m_frmChangePW;
     QString m_appPath;
-    Dialogs m_realDialogs;
-    Dialogs *m_dialogs = &m_realDialogs;
+    DesktopDialogs m_desktopDialogs;
+    Dialogs *m_dialogs = &m_desktopDialogs;
 };
 
 // A screen of this program: it reaches the shared variables and the other screens.

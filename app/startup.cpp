@@ -1,25 +1,15 @@
 #include "startup.h"
 
-#include "fonts.h"
+#include "app/desktop/translations.h"
+#include "app/model/toolkit.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QStyleFactory>
-#include <QTranslator>
 
 void configureApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Zeigerdiplom"));
-    // The program decides when it ends: when no screen is loaded any more.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    installFontSubstitutions();
-
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    configureToolkit();
+    installQtTranslations(app);
 }
 
 bool desktopAvailable()

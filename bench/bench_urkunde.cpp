@@ -1,12 +1,12 @@
 // Measures what the teacher feels on the certificate: how long it takes to open (reading
 // Urkunde.bmp beside the program and the stored layout, and the first paint), what one step of
 // a drag costs with its repaint, and how long a print into a PDF file takes.
+#include "app/desktop/desktopdialogs.h"
 #include "bench/samples.h"
 #include "tools/offscreenprogram.h"
-#include "app/commondialog.h"
-#include "app/randomsource.h"
+#include "app/model/commondialog.h"
+#include "app/model/randomsource.h"
 #include "app/startup.h"
-#include "app/widgets.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/urkunde/frmurkunde.h"
 
@@ -23,7 +23,7 @@
 namespace {
 
 // Prints into a PDF file without asking.
-class PdfDialogs : public Dialogs
+class PdfDialogs : public DesktopDialogs
 {
 public:
     explicit PdfDialogs(const QString &file)

@@ -2,7 +2,7 @@
 // face files that lie beside the program.
 //
 //   zeigerdiplom-icon DRAWING.svg FILE.ico
-#include "app/pictures.h"
+#include "app/model/pictures.h"
 #include "tools/offscreenprogram.h"
 
 #include <QBuffer>

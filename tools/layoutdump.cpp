@@ -1,7 +1,7 @@
 #include "layoutdump.h"
 
-#include "app/screen.h"
-#include "app/widgets.h"
+#include "app/model/screen.h"
+#include "app/model/widgets/vblabel.h"
 
 #include <QJsonArray>
 

@@ -2,7 +2,7 @@
 // build puts beside the program and installs (icons of the desktop menu).
 //
 //   zeigerdiplom-render SOURCE.svg FILE WIDTH HEIGHT
-#include "app/pictures.h"
+#include "app/model/pictures.h"
 #include "tools/offscreenprogram.h"
 
 #include <QGuiApplication>

@@ -2,9 +2,8 @@
 //
 //   zeigerdiplom-shots OUTDIR
 #include "tools/offscreenprogram.h"
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 #include "app/startup.h"
-#include "app/widgets.h"
 #include "layoutdump.h"
 #include "settings/settingsstore.h"
 

@@ -2,7 +2,7 @@
 // pictures that lie beside the program.
 //
 //   zeigerdiplom-svg2bmp IN.svg OUT.bmp
-#include "app/fonts.h"
+#include "app/model/fonts.h"
 
 #include <QGuiApplication>
 #include <QImage>

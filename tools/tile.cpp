@@ -4,7 +4,7 @@
 //
 //   zeigerdiplom-tile SCREEN FILE [SCALE]
 #include "tools/offscreenprogram.h"
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 #include "app/startup.h"
 #include "settings/settingsstore.h"
 

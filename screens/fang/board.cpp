@@ -1,6 +1,6 @@
 #include "board.h"
 
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 
 #include <cmath>
 #include <optional>

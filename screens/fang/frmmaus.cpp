@@ -1,7 +1,7 @@
 #include "frmmaus.h"
 
 #include "app/assets.h"
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 #include "board.h"
 #include "frmwinner.h"
 

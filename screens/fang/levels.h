@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vbcolor.h"
+#include "app/model/vbcolor.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "frmauswahl.h"
 
 #include "app/assets.h"
-#include "app/oneline.h"
-#include "app/pictures.h"
+#include "app/model/oneline.h"
+#include "app/model/pictures.h"
 #include "screens/fang/frmmaus.h"
 #include "screens/laby/frmlaby.h"
 #include "screens/start/frmstart.h"

@@ -1,8 +1,8 @@
 #include "frmlaby.h"
 
 #include "app/assets.h"
-#include "app/errors.h"
-#include "app/pictures.h"
+#include "app/model/errors.h"
+#include "app/model/pictures.h"
 #include "maze.h"
 #include "screens/hub/frmauswahl.h"
 

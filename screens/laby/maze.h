@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/twips.h"
+#include "app/model/twips.h"
 
 #include <array>
 

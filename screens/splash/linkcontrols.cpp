@@ -1,8 +1,9 @@
 #include "linkcontrols.h"
 
 #include "app/assets.h"
-#include "app/navigator.h"
-#include "app/widgets.h"
+#include "app/model/navigator.h"
+#include "app/model/widgets/vblabel.h"
+#include "app/model/widgets/vbpicture.h"
 #include "velmstift.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "frmbedienung.h"
 
 #include "app/assets.h"
-#include "app/oneline.h"
+#include "app/model/oneline.h"
 
 using enum ControlKind;
 using namespace VbColors;
@@ -14,11 +14,11 @@ FrmBedienung::FrmBedienung(Program &program)
 const ScreenDesign &FrmBedienung::design() const
 {
     // Every label here is opaque on the page's yellow.
-    const Style label = style().back(Yellow);
-    const Style greeting = label.fore(Blue).autoSized().fontFace("Arial", 20.25f);
-    const Style heading = label.autoSized().fontFace("Arial", 14.25f).underlined();
-    const Style line = label.autoSized().fontFace("MS Sans Serif", 9.75f);
-    const Style text = label.fontFace("MS Sans Serif", 9.75f);
+    static const Style label = style().back(Yellow);
+    static const Style greeting = label.fore(Blue).autoSized().fontFace("Arial", 20.25f);
+    static const Style heading = label.autoSized().fontFace("Arial", 14.25f).underlined();
+    static const Style line = label.autoSized().fontFace("MS Sans Serif", 9.75f);
+    static const Style text = label.fontFace("MS Sans Serif", 9.75f);
 
     static const ScreenDesign layout{
         .caption = QStringLiteral("Spielanleitung"),

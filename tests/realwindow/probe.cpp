@@ -8,7 +8,7 @@
 //       "points attempts errors" as the hub's score labels show them, read by comparing each
 //       label with the program's own label drawn with every candidate number
 #include "tools/offscreenprogram.h"
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 #include "app/startup.h"
 #include "screens/fang/board.h"
 #include "screens/hub/frmauswahl.h"

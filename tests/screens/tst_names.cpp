@@ -2,7 +2,7 @@
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "app/oneline.h"
+#include "app/model/oneline.h"
 #include "support/testprogram.h"
 
 #include <QFontMetricsF>

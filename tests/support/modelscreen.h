@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigator.h"
-#include "app/screen.h"
+#include "app/model/navigator.h"
+#include "app/model/screen.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "app/randomsource.h"
+#include "app/model/randomsource.h"
 #include "screens/fang/board.h"
 #include "support/testprogram.h"
 

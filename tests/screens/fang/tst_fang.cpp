@@ -1,4 +1,4 @@
-#include "app/errors.h"
+#include "app/model/errors.h"
 #include "screens/fang/board.h"
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"

@@ -1,6 +1,8 @@
-#include "app/classictext.h"
-#include "app/usercontrol.h"
-#include "app/widgets.h"
+#include "app/desktop/desktophyperlink.h"
+#include "app/model/classictext.h"
+#include "app/model/usercontrol.h"
+#include "app/model/widgets/screenwindow.h"
+#include "app/model/widgets/vblabel.h"
 #include "screens/splash/frmsplash.h"
 #include "screens/splash/linkcontrols.h"
 #include "screens/start/frmstart.h"
@@ -178,9 +180,9 @@ void TestSplash::linkTargetsAndTooltips()
     QCOMPARE(hand->cursor().pixmap().size(), QSize(32, 32));
     // The web targets are bare host names, which the desktop is given as web addresses.
     if (target.startsWith("www."))
-        QCOMPARE(Hyperlink::urlFor(target), QUrl("https://" + target));
+        QCOMPARE(DesktopHyperlink::urlFor(target), QUrl("https://" + target));
     else
-        QCOMPARE(Hyperlink::urlFor(target), QUrl(target));
+        QCOMPARE(DesktopHyperlink::urlFor(target), QUrl(target));
 }
 
 void TestSplash::timerKeepsCountingAfterALinkClick()

@@ -1,5 +1,4 @@
-#include "app/fonts.h"
-#include "app/widgets.h"
+#include "app/model/fonts.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"

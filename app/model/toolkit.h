@@ -1,0 +1,7 @@
+#pragma once
+
+// What the screen model needs of Qt in every process, set once before the first screen loads:
+// the Fusion style, under which the classic controls are drawn; the substitutes for the faces
+// the designs name; and no quitting when the last window closes, since the program ends when
+// no screen is loaded any more.
+void configureToolkit();
