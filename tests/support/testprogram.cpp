@@ -15,7 +15,7 @@ void RecordingMessageBoxes::show(const QString &text, MsgIcon icon, const QStrin
 }
 
 TestProgram::TestProgram(RandomSource *random)
-    : settings(m_configDir.path())
+    : settings(m_configDir.path(), {m_systemDir.path()})
     , program(boxes, settings, random ? *random : m_seeded)
 {
     program.nav().setExitHandler([this](int status) { exits.append(status); });
