@@ -109,8 +109,11 @@ bool isWhollyQuoted(QStringView value)
 
 int digitValue(QChar c, int base)
 {
-    const int d = c.isDigit() ? c.digitValue() : QStringLiteral("abcdef").indexOf(c.toLower()) + 10;
-    return d >= 0 && d < base && c.unicode() < 0x80 ? d : -1;
+    if (c.unicode() >= 0x80)
+        return -1;
+    const qsizetype letter = QLatin1String("abcdef").indexOf(c.toLower());
+    const int d = c.isDigit() ? c.digitValue() : letter >= 0 ? int(letter) + 10 : -1;
+    return d >= 0 && d < base ? d : -1;
 }
 
 // Up to maxDigits digits of the base from position at: the number and how many there were.
