@@ -6,13 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <optional>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,33 +70,56 @@ QString failureText(const SettingsStore::Values &values, const QString &path, co
     return text + QStringLiteral(" Das Programm arbeitet weiter; gespeichert bleibt, was vorher gespeichert war.");
 }
 
-// Why a file could not be written in the folder, as a teacher can act on it.
-QString writeFailure(const QString &folder, const QString &detail)
+// Why a file could not be written in the folder, as a teacher can act on it. A file that could
+// not even be begun is the folder's doing: a locked-down account's.
+QString writeFailure(const QString &folder, bool begun, const QString &detail)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir())
+    if (!QFileInfo(folder).isDir())
         return QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder);
-    if (!info.isWritable())
-        return QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(folder);
+    if (!begun)
+        return QStringLiteral("Der Ordner %1 ist schreibgeschützt (%2).").arg(folder, detail);
     return QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(detail);
 }
 
-// The store takes a lock file while it writes. One whose owner was killed while writing it
-// names no owner, and the store would wait for it to grow old; one that names a finished program
-// is cleared by the lock itself.
-void clearBrokenLock(const QString &path)
+// Held while one store reads, changes and replaces the file, so that two instances on one
+// account (two PCs on one network home) store one after the other. The kernel lock goes with
+// the process that held it, so a program killed while storing leaves no lock behind; the lock
+// file itself stays, since removing it would let two stores lock two different files.
+class StoreLock
 {
-    QLockFile lock(path + QLatin1String(".lock"));
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return;
+public:
+    explicit StoreLock(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        // Waits in short steps, so that a store never stalls for long on a lock it cannot get;
+        // without it the file still stays whole, and only a key the other stored meanwhile
+        // could be lost.
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (waited.elapsed() > SettingsStore::LockWaitMs)
+                return;
+            QThread::usleep(500);
+        }
     }
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!lock.getLockInfo(&pid, &host, &application))
-        lock.removeStaleLockFile();
-}
+    ~StoreLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 // Why the file must not be replaced, or nothing when it may.
 QString refusal(const QString &path, const SettingsStore::Values &values)
@@ -192,12 +221,9 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
     if (reason.isEmpty()) {
         PrivateFileMask mask;
         QDir().mkpath(folder);
-        clearBrokenLock(path);
-        // Another instance on the same account (or the same network home) stores one file after
-        // the other, so neither drops what the other just stored; the last store wins.
-        QLockFile lock(path + QLatin1String(".lock"));
-        lock.setStaleLockTime(10 * LockWaitMs);
-        lock.tryLock(LockWaitMs);
+        // Another instance on the same account stores one file after the other, so neither
+        // drops what the other just stored; the last store wins.
+        const StoreLock lock(folder + QLatin1String("/.") + QFileInfo(path).fileName() + QLatin1String(".lock"));
         // Read again under the lock: the other instance may just have replaced it.
         const std::optional<QByteArray> before = QFileInfo(path).exists() ? readFile(path) : QByteArray();
         if (!before) {
@@ -208,11 +234,12 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
                 file.setValue(section, key, value);
             // Written beside the file and renamed over it: the file is whole at every moment.
             QSaveFile save(path);
-            if (save.open(QIODevice::WriteOnly) && save.write(file.bytes()) >= 0 && save.commit()) {
+            const bool begun = save.open(QIODevice::WriteOnly);
+            if (begun && save.write(file.bytes()) >= 0 && save.commit()) {
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
                 return true;
             }
-            reason = writeFailure(folder, save.errorString());
+            reason = writeFailure(folder, begun, save.errorString());
         }
     }
     if (m_report)

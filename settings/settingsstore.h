@@ -60,7 +60,7 @@ public:
     void setFailureReporter(std::function<void(const QString &)> reporter) { m_report = std::move(reporter); }
 
     // How long a store waits for another instance's store to finish before it writes all the
-    // same: the file stays whole either way, only a key the other wrote meanwhile may be lost.
+    // same: the file stays whole either way, only a key the other stored meanwhile may be lost.
     static constexpr int LockWaitMs = 2000;
 
 private:
