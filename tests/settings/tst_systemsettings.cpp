@@ -44,6 +44,7 @@ private Q_SLOTS:
     void badSystemFileGivesNoKey_data();
     void badSystemFileGivesNoKey();
     void storesGoToTheUsersFileOnly();
+    void packagedFileGivesTheDefaultsUntilALineIsTakenIn();
     void systemFoldersFromTheEnvironment_data();
     void systemFoldersFromTheEnvironment();
 
@@ -134,6 +135,23 @@ void TestSystemSettings::storesGoToTheUsersFileOnly()
     QCOMPARE(readFile(m_user), "[Einstellungen]\nSchriftgr0=\"26,25\"\nSchriftart0=Verdana\n");
     QCOMPARE(m_store->ReadNumber(Application, Section, "Schriftgr0", 10), 26.25f);
     QCOMPARE(password(*m_store), "Schule");
+}
+
+void TestSystemSettings::packagedFileGivesTheDefaultsUntilALineIsTakenIn()
+{
+    QByteArray packaged = readFile(PACKAGED_CONF);
+    QVERIFY(packaged.contains("[Einstellungen]"));
+    writeFile(m_first, packaged);
+    for (const QString &key : Names) {
+        QCOMPARE(m_store->ReadSetting(Application, Section, key, "<Vorgabe>"), "<Vorgabe>");
+        // Every key is there, commented out, for the administrator to take in.
+        QVERIFY2(packaged.contains("\n;" + key.toUtf8() + "="), qPrintable(key));
+    }
+    packaged.replace("\n;Passwort=731904", "\nPasswort=Schule 4b");
+    packaged.replace("\n;Schriftgr1=10", "\nSchriftgr1=12,5");
+    writeFile(m_first, packaged);
+    QCOMPARE(password(*m_store), "Schule 4b");
+    QCOMPARE(m_store->ReadNumber(Application, Section, Schriftgr1.name, 10), 12.5f);
 }
 
 void TestSystemSettings::systemFoldersFromTheEnvironment_data()
