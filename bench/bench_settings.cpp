@@ -1,6 +1,7 @@
 // Measures the settings store as the screens use it: the hub's one read of the password, the
 // certificate's eight reads of the layout (each read goes to the file, nothing is cached), and
-// the two stores, a password change and "Speichern" with all eight layout values at once.
+// the two stores, a password change and "Speichern" with all eight layout values at once; and
+// the reads of a classroom account, whose empty store leaves every key to the system file.
 #include "bench/samples.h"
 #include "settings/settingsstore.h"
 
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir root;
-    SettingsStore store(root.path());
+    QTemporaryDir system;
+    SettingsStore store(root.path(), {system.path()});
     store.setFailureReporter([](const QString &failure) { std::fprintf(stderr, "%s\n", qPrintable(failure)); });
     if (!store.WriteSettings(App, Section, Layout) || !store.WriteSetting(App, Section, QStringLiteral("Passwort"), QStringLiteral("Tafel 7")))
         return 1;
@@ -65,5 +67,9 @@ int main(int argc, char *argv[])
         store.WriteSetting(App, Section, QStringLiteral("Passwort"), i % 2 ? QStringLiteral("alt") : QStringLiteral("neu"));
     }));
     printSamples("store_write_layout_us", timed(300, [&](int) { store.WriteSettings(App, Section, Layout); }));
+
+    // The same file as the classroom's, beneath an account that stored nothing.
+    SettingsStore classroom(root.filePath(QStringLiteral("kind")), {root.path()});
+    printSamples("store_read_layout_system_us", timed(2000, [&](int) { readLayout(classroom); }));
     return 0;
 }
