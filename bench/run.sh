@@ -120,6 +120,7 @@ for _ in $(seq "$runs"); do
     record fang "$fang" setups 2000
     record laby "$build/zeigerdiplom-bench-laby"
     record cert "$build/zeigerdiplom-bench-urkunde"
+    record store "$build/zeigerdiplom-bench-settings"
 done
 under_load loaded "$fang" run 5
 
@@ -185,5 +186,10 @@ row "labyrinth: wall contact with repaint" us laby.laby_wall_paint_us - -
 row "certificate: load and first paint" ms cert.cert_load_ms - -
 row "certificate: drag step with repaint" us cert.cert_drag_us - -
 row "certificate: print into a PDF file" ms cert.cert_print_ms - -
+row "settings: the hub's read of the password" us store.store_read_password_us - -
+row "settings: the certificate's eight reads" us store.store_read_layout_us - -
+row "settings: the eight reads from the system file" us store.store_read_layout_system_us - -
+row "settings: storing the password" us store.store_write_password_us - -
+row "settings: storing the layout (eight keys)" us store.store_write_layout_us - -
 echo "n: runs, or samples where a run times many. A ratio goal compares the medians, a range goal"
 echo "holds for every run, a limit for the median."

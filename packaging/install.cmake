@@ -48,6 +48,25 @@ add_custom_target(zeigerdiplom-docs ALL DEPENDS ${ZD_DOC_DIR}/zeigerdiplom.1.gz 
 install(FILES ${ZD_DOC_DIR}/zeigerdiplom.1.gz DESTINATION share/man/man1)
 install(FILES ${ZD_DOC_DIR}/changelog.gz packaging/copyright DESTINATION share/doc/zeigerdiplom)
 
+# The settings for every account, beneath each account's own: only comments at first, every key
+# with its meaning and form, for an administrator to fill. It belongs in /etc when the program
+# is installed under /usr, as Debian has it, and under the prefix elsewhere. file(INSTALL) puts
+# DESTDIR in front by itself.
+install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+        set(etc /etc)
+    else()
+        set(etc \"\${CMAKE_INSTALL_PREFIX}/etc\")
+    endif()
+    file(INSTALL \"${CMAKE_CURRENT_SOURCE_DIR}/packaging/Zeigerdiplom.conf\"
+         DESTINATION \"\${etc}/xdg/Zeigerdiplom\"
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+")
+# dpkg keeps an administrator's edits of it at an upgrade only as a conffile, and CPack marks
+# none by itself.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/debian/conffiles "/etc/xdg/Zeigerdiplom/Zeigerdiplom.conf\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/conffiles)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeigerdiplom)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

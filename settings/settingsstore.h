@@ -2,32 +2,42 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
 
-class QSettings;
-
 // The per-user key/value store of texts that outlives the program: the teacher password and the
-// certificate layout. Every read goes to the file, nothing is cached; every write is flushed at
-// once, atomically, into a file only its user can read.
+// certificate layout. Every read goes to the file, nothing is cached, so another instance's
+// store or an outside edit is seen at the next read; every write is flushed at once, atomically,
+// into a file only its user can read.
+//
+// Beneath the user's file lie the system-wide files of the same name and form in the XDG
+// configuration folders, which an administrator fills once for every account: a key the user's
+// file does not give is read from the first of them that gives it, and only then is the default.
+// The store never writes them.
 //
 // The file holds nine short texts, a kilobyte at most in daily use. A file over MaxFileBytes
-// (grown by hand, or something else's) is not parsed: every key reads as its default, and no
-// write replaces it, so whatever it holds stays for whoever looks into it. The same goes for a
-// file that is there but cannot be read: writing over it would drop every key not written.
+// (grown by hand, or something else's) is not parsed: every key reads as if it were not there,
+// and no write replaces the user's, so whatever it holds stays for whoever looks into it. The
+// same goes for a file that is there but cannot be read: writing over it would drop every key
+// not written. A system file that is missing, unreadable, a folder or garbage gives no key.
 class SettingsStore
 {
 public:
     using Values = QList<std::pair<QString, QString>>;
     static constexpr qint64 MaxFileBytes = 1 << 20;
 
-    // configRoot is the user's configuration folder; the store lives in a folder named after
-    // the application below it.
-    explicit SettingsStore(const QString &configRoot = defaultConfigRoot());
+    // configRoot is the user's configuration folder, systemRoots the system's, searched in
+    // their order; the store lives in a folder named after the application below each.
+    explicit SettingsStore(const QString &configRoot = defaultConfigRoot(),
+                           const QStringList &systemRoots = defaultSystemRoots());
 
     static QString defaultConfigRoot();
+    // $XDG_CONFIG_DIRS, or /etc/xdg where it names no folder.
+    static QStringList defaultSystemRoots();
     QString filePath(const QString &application) const;
+    QStringList systemFilePaths(const QString &application) const;
 
     QString ReadSetting(const QString &application, const QString &section, const QString &key,
                         const QString &defaultValue) const;
@@ -49,7 +59,12 @@ public:
     // Where a failed write is reported; the program shows it in a message box.
     void setFailureReporter(std::function<void(const QString &)> reporter) { m_report = std::move(reporter); }
 
+    // How long a store waits for another instance's store to finish before it writes all the
+    // same: the file stays whole either way, only a key the other stored meanwhile may be lost.
+    static constexpr int LockWaitMs = 2000;
+
 private:
     QString m_root;
+    QStringList m_systemRoots;
     std::function<void(const QString &)> m_report;
 };

@@ -14,13 +14,13 @@ inline void preferOffscreenPlatform()
 }
 
 // The whole program for the tools and benchmarks that load its screens offscreen: a settings
-// store of its own that vanishes afterwards, no message box that waits for anyone, and never
+// store of its own that vanishes afterwards, with no system-wide layer beneath it, no message box that waits for anyone, and never
 // an end of the program when the last screen goes.
 class OffscreenProgram
 {
 public:
     explicit OffscreenProgram(RandomSource &random)
-        : m_settings(m_config.path())
+        : m_settings(m_config.path(), {})
         , program(m_boxes, m_settings, random)
     {
         program.nav().setExitHandler([](int) {});

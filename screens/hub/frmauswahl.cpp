@@ -8,6 +8,7 @@
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "settings/settingsstore.h"
+#include "settings/storedkeys.h"
 
 using enum ControlKind;
 using namespace VbColors;
@@ -80,8 +81,7 @@ void FrmAuswahl::Form_Load()
     ctl("lblVersuche").setCaption(QString::number((vars().VersucheFang + vars().VersucheLaby).value()));
     ctl("lblFehler").setCaption(QString::number(vars().Fehler.value()));
     vars().PasswortAktuell = program().settings().ReadSetting(
-        QStringLiteral("Zeigerdiplom"), QStringLiteral("Einstellungen"), QStringLiteral("Passwort"),
-        QStringLiteral("731904"));
+        StoredKeys::Application, StoredKeys::Section, StoredKeys::Passwort.name, StoredKeys::Passwort.defaultValue);
 }
 
 void FrmAuswahl::imgFang_Click(int)

@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "settings/settingsstore.h"
+#include "settings/storedkeys.h"
 
 using enum ControlKind;
 
@@ -47,8 +48,8 @@ void FrmChangePW::cmdÄndern_Click()
     if (isMaster || isCurrent) {
         // In force at once, even should the store fail to keep it.
         vars().PasswortAktuell = ctl("txtNeuesPW").caption();
-        program().settings().WriteSetting(QStringLiteral("Zeigerdiplom"), QStringLiteral("Einstellungen"),
-                                          QStringLiteral("Passwort"), vars().PasswortAktuell);
+        program().settings().WriteSetting(StoredKeys::Application, StoredKeys::Section, StoredKeys::Passwort.name,
+                                          vars().PasswortAktuell);
     } else {
         nav().message(QStringLiteral("Falsches Passwort!"), MsgIcon::None,
                       QStringLiteral("Bitte richtiges Passwort eingeben!"));

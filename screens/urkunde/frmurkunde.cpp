@@ -18,12 +18,11 @@
 
 using enum ControlKind;
 using namespace VbColors;
+using namespace StoredKeys;
 
 namespace {
 
 constexpr VbColor Cyan = 0x00FFFF00;
-const QString Application = QStringLiteral("Zeigerdiplom");
-const QString Section = QStringLiteral("Einstellungen");
 
 // Far beyond any window; a stored position out there is no position the screen ever had.
 constexpr float FarthestPosition = 1e6f;
@@ -87,17 +86,17 @@ float FrmUrkunde::readPosition(const QString &key, double defaultValue) const
     return *value;
 }
 
-float FrmUrkunde::readFontSize(const QString &key) const
+float FrmUrkunde::readFontSize(const NumberKey &key) const
 {
-    constexpr float Default = 10;
-    const QString text = program().settings().ReadSetting(Application, Section, key, Default);
+    const float Default = float(key.defaultValue);
+    const QString text = program().settings().ReadSetting(Application, Section, key.name, Default);
     const std::optional<float> value = NumberText::parse(text);
     return value && CommonDialogs::isUsableFontSize(*value) ? *value : Default;
 }
 
-QString FrmUrkunde::readFace(const QString &key) const
+QString FrmUrkunde::readFace(const TextKey &key) const
 {
-    return program().settings().ReadSetting(Application, Section, key, QStringLiteral("Arial"));
+    return program().settings().ReadSetting(Application, Section, key.name, key.defaultValue);
 }
 
 void FrmUrkunde::Form_Load()
@@ -120,22 +119,22 @@ void FrmUrkunde::Form_Load()
     score.setCaption(QString::number((vars().PunkteFang + vars().PunkteLaby).value()));
 
     // The keys ending in X hold the Top, those ending in Y the Left.
-    name.setTop(readPosition(QStringLiteral("Urkunde0X"), 10));
-    name.setLeft(readPosition(QStringLiteral("Urkunde0Y"), 10));
-    // With nothing stored the score sits 10 twips under the name as tall as Arial 48 makes it.
+    name.setTop(readPosition(Urkunde0X.name, Urkunde0X.defaultValue));
+    name.setLeft(readPosition(Urkunde0Y.name, Urkunde0Y.defaultValue));
+    // The name's height as Arial 48 makes it, for the score's default under it.
     const double nameHeight = name.height();
-    score.setTop(readPosition(QStringLiteral("Urkunde1X"), 10.0 + nameHeight + 10.0));
-    score.setLeft(readPosition(QStringLiteral("Urkunde1Y"), 10));
+    score.setTop(readPosition(Urkunde1X.name, Urkunde1X.defaultBelow(nameHeight)));
+    score.setLeft(readPosition(Urkunde1Y.name, Urkunde1Y.defaultValue));
 
     FontSpec nameFont = name.font();
-    nameFont.face = readFace(QStringLiteral("Schriftart0"));
+    nameFont.face = readFace(Schriftart0);
     name.setFont(nameFont);
     FontSpec scoreFont = score.font();
-    scoreFont.face = readFace(QStringLiteral("Schriftart1"));
+    scoreFont.face = readFace(Schriftart1);
     score.setFont(scoreFont);
-    nameFont.size = readFontSize(QStringLiteral("Schriftgr0"));
+    nameFont.size = readFontSize(Schriftgr0);
     name.setFont(nameFont);
-    scoreFont.size = readFontSize(QStringLiteral("Schriftgr1"));
+    scoreFont.size = readFontSize(Schriftgr1);
     score.setFont(scoreFont);
 }
 
@@ -210,14 +209,14 @@ void FrmUrkunde::cmdSpeichern_Click()
     const Control &score = ctl("cmdLabel", 1);
     // One replacement of the file with all eight: a layout is never stored half.
     const SettingsStore::Values layout{
-        {QStringLiteral("Urkunde0X"), NumberText::format(name.top())},
-        {QStringLiteral("Urkunde0Y"), NumberText::format(name.left())},
-        {QStringLiteral("Urkunde1X"), NumberText::format(score.top())},
-        {QStringLiteral("Urkunde1Y"), NumberText::format(score.left())},
-        {QStringLiteral("Schriftart0"), name.font().face},
-        {QStringLiteral("Schriftart1"), score.font().face},
-        {QStringLiteral("Schriftgr0"), NumberText::format(name.font().size)},
-        {QStringLiteral("Schriftgr1"), NumberText::format(score.font().size)},
+        {Urkunde0X.name, NumberText::format(name.top())},
+        {Urkunde0Y.name, NumberText::format(name.left())},
+        {Urkunde1X.name, NumberText::format(score.top())},
+        {Urkunde1Y.name, NumberText::format(score.left())},
+        {Schriftart0.name, name.font().face},
+        {Schriftart1.name, score.font().face},
+        {Schriftgr0.name, NumberText::format(name.font().size)},
+        {Schriftgr1.name, NumberText::format(score.font().size)},
     };
     // A failed store has been reported; the file keeps the layout stored before.
     program().settings().WriteSettings(Application, Section, layout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program.h"
+#include "settings/storedkeys.h"
 
 // The certificate: the background picture with the child's name and points on it. Anyone may
 // print it; in edit mode, after the teacher password, the two texts can be dragged, given
@@ -33,6 +34,6 @@ protected:
 
 private:
     float readPosition(const QString &key, double defaultValue) const;
-    float readFontSize(const QString &key) const;
-    QString readFace(const QString &key) const;
+    float readFontSize(const StoredKeys::NumberKey &key) const;
+    QString readFace(const StoredKeys::TextKey &key) const;
 };

@@ -1,11 +1,14 @@
-// libFuzzer target for what the settings store reads back: whatever bytes the store's file
-// holds, every key reads as a text and every number as a finite float or its default; every
-// number text parses back to the value it was written from; every password a teacher can type
-// comes back exactly as typed.
+// libFuzzer target for what the settings store reads back: whatever bytes the store's file or
+// the system-wide file holds, every key reads as a text and every number as a finite float or
+// its default; every number text parses back to the value it was written from; every password
+// a teacher can type comes back exactly as typed; storing one key into whatever a file holds
+// gives that key the stored value and leaves every other key's value as it was.
 //
 // The first byte chooses the case, the rest is its input.
 #include "settings/numbertext.h"
+#include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
+#include "settings/storedkeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +18,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -46,7 +51,8 @@ struct Fixture
     }
     QCoreApplication *app;
     QTemporaryDir dir;
-    SettingsStore store{dir.path()};
+    QTemporaryDir system;
+    SettingsStore store{dir.path(), {system.path()}};
 };
 
 Fixture &fixture()
@@ -55,10 +61,12 @@ Fixture &fixture()
     return f;
 }
 
-void readWhateverTheFileHolds(const QByteArray &bytes)
+void readWhateverTheFileHolds(const QByteArray &bytes, bool system)
 {
     Fixture &f = fixture();
-    const QString path = f.store.filePath(App);
+    QFile::remove(f.store.filePath(App));
+    QFile::remove(f.store.systemFilePaths(App).first());
+    const QString path = system ? f.store.systemFilePaths(App).first() : f.store.filePath(App);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -92,6 +100,25 @@ void passwordReadsBackAsTyped(const QString &password)
     check(f.store.ReadSetting(App, Section, QStringLiteral("Passwort"), QStringLiteral("731904")) == password);
 }
 
+void storingOneKeyKeepsTheOthers(const QByteArray &input)
+{
+    if (input.size() < 2)
+        return;
+    const QString key = StoredKeys::Names[uchar(input[0]) % StoredKeys::Names.size()];
+    const QByteArray bytes = input.mid(1);
+    std::vector<std::optional<QString>> before;
+    for (const QString &name : StoredKeys::Names)
+        before.push_back(SettingsFile::find(bytes, Section, name));
+    const QString value = QStringLiteral(" neu,;\"\\x41 @");
+    SettingsFile file(bytes);
+    file.setValue(Section, key, value);
+    const QByteArray after = file.bytes();
+    for (size_t i = 0; i < StoredKeys::Names.size(); ++i) {
+        const std::optional<QString> now = SettingsFile::find(after, Section, StoredKeys::Names[i]);
+        check(StoredKeys::Names[i] == key ? now == value : now == before[i]);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -99,9 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 3) {
+    switch (data[0] % 5) {
     case 0:
-        readWhateverTheFileHolds(bytes);
+        readWhateverTheFileHolds(bytes, false);
+        break;
+    case 3:
+        readWhateverTheFileHolds(bytes, true);
+        break;
+    case 4:
+        storingOneKeyKeepsTheOthers(bytes);
         break;
     case 1:
         numbersReadBack(QString::fromUtf8(bytes));

@@ -2,8 +2,8 @@
 # folders, the program started in it, and helpers to wait for its windows. Source it.
 
 session_dir=$(mktemp -d)
-export XDG_CONFIG_HOME="$session_dir/config" XDG_RUNTIME_DIR="$session_dir/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$session_dir/config" XDG_CONFIG_DIRS="$session_dir/system" XDG_RUNTIME_DIR="$session_dir/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # The desktop's link opener is a stand-in that only writes down what it was given, so a click

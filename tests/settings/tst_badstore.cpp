@@ -1,4 +1,5 @@
 #include "settings/settingsstore.h"
+#include "support/ordinaryuser.h"
 #include "support/testprogram.h"
 
 #include <QCryptographicHash>
@@ -8,33 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 static const QString App = QStringLiteral("Zeigerdiplom");
 static const QString Section = QStringLiteral("Einstellungen");
 
 namespace {
-
-// While it lives, this thread meets file permissions as an ordinary user does: an administrator
-// (the tests run as root in containers) would read and write past them.
-class OrdinaryUser
-{
-public:
-    OrdinaryUser()
-    {
-        syscall(SYS_capget, &m_header, m_saved);
-        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        syscall(SYS_capset, &m_header, lowered);
-    }
-    ~OrdinaryUser() { syscall(SYS_capset, &m_header, m_saved); }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-};
 
 QByteArray garbage(int size)
 {

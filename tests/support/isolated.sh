@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs a test with configuration and runtime folders of its own, removed afterwards, so no test
-# sees the user's settings or another test's.
+# sees the user's settings, the machine's system-wide ones or another test's.
 set -u
 config=$(mktemp -d)
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-export XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$runtime"
+mkdir "$config/home" "$config/system"
+export XDG_CONFIG_HOME="$config/home" XDG_CONFIG_DIRS="$config/system" XDG_RUNTIME_DIR="$runtime"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 "$@"
 status=$?

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 TestProgram::TestProgram(RandomSource *random)
-    : settings(m_configDir.path())
+    : settings(m_configDir.path(), {m_systemDir.path()})
     , program(boxes, settings, random ? *random : m_seeded)
 {
     program.nav().setExitHandler([this](int status) { exits.append(status); });

@@ -45,7 +45,8 @@ public:
     bool opens = true;
 };
 
-// A whole program with a settings store in a temporary folder, recorded message boxes, a
+// A whole program with a settings store in a temporary folder, over a system-wide folder of its
+// own that stays empty until a test puts a file there, recorded message boxes, a
 // seeded random source unless the test brings its own, and the end of the program recorded
 // instead of leaving the event loop.
 class TestProgram
@@ -57,12 +58,14 @@ public:
     void startPastSplash();
 
     QString configRoot() const { return m_configDir.path(); }
+    QString systemRoot() const { return m_systemDir.path(); }
     // The program's own folder, empty until a test puts files there.
     QString programDir() const { return m_programDir.path(); }
     QList<int> exits;
 
 private:
     QTemporaryDir m_configDir;
+    QTemporaryDir m_systemDir;
     QTemporaryDir m_programDir;
     SeededRandom m_seeded{20261210};
 

@@ -1,10 +1,13 @@
 #include "screens/hub/frmauswahl.h"
+#include "screens/start/frmstart.h"
 #include "screens/urkunde/frmchangepw.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "support/testprogram.h"
 
 #include <QLineEdit>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -24,6 +27,7 @@ private Q_SLOTS:
     void changeDialog_data();
     void changeDialog();
     void changedPasswordHoldsAfterARestart();
+    void systemWidePasswordHoldsUntilTheUserStoresOne();
     void tabOrderAndFocus();
 
 private:
@@ -254,6 +258,40 @@ void TestPassword::changedPasswordHoldsAfterARestart()
     Drive::click(again.frmUrkunde().ctl("cmdEdit"));
     Drive::click(again.frmPasswort().ctl("cmdOK"));
     QCOMPARE(again.frmUrkunde().EditierModus, qint16(-1));
+}
+
+void TestPassword::systemWidePasswordHoldsUntilTheUserStoresOne()
+{
+    QDir().mkpath(t->systemRoot() + "/Zeigerdiplom");
+    QFile system(t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf");
+    QVERIFY(system.open(QIODevice::WriteOnly));
+    system.write("[Einstellungen]\nPasswort=Schule 4b\n");
+    system.close();
+    // The hub reads the password as it loads.
+    Drive::click(t->program.frmUrkunde().ctl("cmdBeenden"));
+    t->nav().show(t->program.frmStart());
+    t->nav().unload(t->program.frmAuswahl());
+    t->nav().show(t->program.frmAuswahl());
+    Drive::click(t->program.frmAuswahl().ctl("cmdUrkunde"));
+    openPrompt();
+    answerPrompt("731904");
+    QCOMPARE(t->vars().PasswortOK, qint16(0));
+    openPrompt();
+    answerPrompt("Schule 4b");
+    QCOMPARE(t->vars().PasswortOK, qint16(-1));
+
+    // A change is the user's own and wins at the next hub load.
+    Drive::click(t->program.frmUrkunde().ctl("cmdEdit"));
+    openChangeDialog();
+    Drive::type(t->program.frmChangePW().ctl("txtAltesPW"), "Schule 4b");
+    Drive::type(t->program.frmChangePW().ctl("txtNeuesPW"), "eigenes");
+    Drive::click(t->program.frmChangePW().ctl("cmdÄndern"));
+    QCOMPARE(storedPassword(), "eigenes");
+    t->nav().unload(t->program.frmUrkunde());
+    t->nav().show(t->program.frmStart());
+    t->nav().unload(t->program.frmAuswahl());
+    t->nav().show(t->program.frmAuswahl());
+    QCOMPARE(t->vars().PasswortAktuell, "eigenes");
 }
 
 void TestPassword::tabOrderAndFocus()

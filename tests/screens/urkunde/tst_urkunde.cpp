@@ -1,9 +1,11 @@
 #include "app/model/fonts.h"
 #include "screens/hub/frmauswahl.h"
+#include "screens/start/frmstart.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "support/testprogram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void nameAndScoreShown_data();
     void nameAndScoreShown();
     void layoutRoundTripsThroughTheStore();
+    void systemWideLayoutCountsAsTheUsersOwn();
     void storedValuesThatAreNoUsableNumberGiveTheDefault_data();
     void storedValuesThatAreNoUsableNumberGiveTheDefault();
     void backgroundPictureBesideTheProgram_data();
@@ -166,6 +169,54 @@ void TestUrkunde::nameAndScoreShown()
     QCOMPARE(urkunde.ctl("cmdLabel", 0).caption(), name);
     QCOMPARE(urkunde.ctl("cmdLabel", 1).caption(), score);
     QVERIFY(t->exits.isEmpty());
+}
+
+void TestUrkunde::systemWideLayoutCountsAsTheUsersOwn()
+{
+    // A layout without the score's Top: the score then sits under the name as on an empty store.
+    const QByteArray layout = "[Einstellungen]\nPasswort=Schule\nUrkunde0X=4440\nUrkunde0Y=-300,5\nUrkunde1Y=5175\n"
+                              "Schriftart0=Times New Roman\nSchriftgr0=26,25\nSchriftgr1=10,5\n";
+    auto put = [](const QString &root, const QByteArray &bytes) {
+        QDir().mkpath(root + "/Zeigerdiplom");
+        QFile file(root + "/Zeigerdiplom/Zeigerdiplom.conf");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    auto shown = [](TestProgram &p) {
+        p.vars().Schueler = QStringLiteral("Anna");
+        p.nav().show(p.program.frmAuswahl());
+        Drive::click(p.program.frmAuswahl().ctl("cmdUrkunde"));
+        const Control &name = p.program.frmUrkunde().ctl("cmdLabel", 0);
+        const Control &score = p.program.frmUrkunde().ctl("cmdLabel", 1);
+        return QStringList{p.vars().PasswortAktuell, QString::number(name.top()), QString::number(name.left()),
+                           QString::number(score.top()), QString::number(score.left()), name.font().face,
+                           score.font().face, QString::number(name.font().size), QString::number(score.font().size)};
+    };
+    put(t->systemRoot(), layout);
+    TestProgram usersOwn;
+    put(usersOwn.configRoot(), layout);
+    // The hub read the password before the system file was there; it loads again.
+    t->nav().show(t->program.frmStart());
+    t->nav().unload(t->program.frmAuswahl());
+    const QStringList fromSystem = shown(*t);
+    QCOMPARE(fromSystem, shown(usersOwn));
+    QCOMPARE(fromSystem.mid(0, 3), (QStringList{"Schule", "4440", "-300.5"}));
+
+    // "Speichern" writes the user's store, which wins from then on; the system file stays.
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    enterEditMode();
+    urkunde.ctl("cmdLabel", 0).move(120, 240);
+    Drive::click(urkunde.ctl("cmdSpeichern"));
+    QVERIFY(t->boxes.shown.isEmpty());
+    QCOMPARE(stored("Urkunde0X"), "240");
+    QCOMPARE(stored("Schriftgr1"), "10,5");
+    QFile system(t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf");
+    QVERIFY(system.open(QIODevice::ReadOnly));
+    QCOMPARE(system.readAll(), layout);
+    Drive::click(urkunde.ctl("cmdBeenden"));
+    Drive::click(t->program.frmAuswahl().ctl("cmdUrkunde"));
+    QCOMPARE(urkunde.ctl("cmdLabel", 0).top(), 240.0f);
+    QCOMPARE(urkunde.ctl("cmdLabel", 0).left(), 120.0f);
 }
 
 void TestUrkunde::layoutRoundTripsThroughTheStore()
