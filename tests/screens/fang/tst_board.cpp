@@ -90,21 +90,29 @@ void TestBoard::everyBoardKeepsItsColumnsAndTheStripFree()
 void TestBoard::placesRoundHalvesToEven_data()
 {
     QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
     QTest::addColumn<float>("left");
-    // (width - 1455) * 0.5 lands on a half.
-    QTest::newRow("5227.5 goes up to 5228") << 11910.0f << 5228.0f;
-    QTest::newRow("5228.5 goes down to 5228") << 11912.0f << 5228.0f;
+    QTest::addColumn<float>("top");
+    // (width - 1455) * 0.5 and (height - 1455 - 10 - 1455) * 0.5 + 1 land on halves. Rounding
+    // down or up alike gets one of each pair wrong, so does rounding halves away from zero.
+    QTest::newRow("Left 5227.5 goes up to 5228, Top 2853.5 up to 2854")
+        << 11910.0f << 8625.0f << 5228.0f << 2854.0f;
+    QTest::newRow("Left 5228.5 goes down to 5228, Top 2854.5 down to 2854")
+        << 11912.0f << 8627.0f << 5228.0f << 2854.0f;
+    QTest::newRow("Top 2855.5 goes up to 2856") << 11910.0f << 8629.0f << 5228.0f << 2856.0f;
+    QTest::newRow("Top 2856.5 goes down to 2856") << 11910.0f << 8631.0f << 5228.0f << 2856.0f;
 }
 
 void TestBoard::placesRoundHalvesToEven()
 {
     QFETCH(float, width);
+    QFETCH(float, height);
     QFETCH(float, left);
+    QFETCH(float, top);
     ScriptedRandom random({0.5f});
-    const Board::Layout layout = Board::scatter(width, ClientHeight, random);
+    const Board::Layout layout = Board::scatter(width, height, random);
     QCOMPARE(layout[1].left, left);
-    // (8625 - 1455 - 10 - 1455) * 0.5 + 1 = 2853.5
-    QCOMPARE(layout[1].top, 2854.0f);
+    QCOMPARE(layout[1].top, top);
 }
 
 void TestBoard::rejectedPlaceIsDrawnAgainWithNewNumbers()

@@ -20,6 +20,65 @@ public:
     float next() override { throw RuntimeError("Zufallszahlen nicht verfügbar"); }
 };
 
+// Hands out the placement's numbers until the clock seeds it a second time, the steps' numbers
+// from then on, and keeps a log of seedings and draws.
+class SeedingRandom : public RandomSource
+{
+public:
+    SeedingRandom(std::vector<float> placement, std::vector<float> steps)
+        : m_placement(std::move(placement))
+        , m_steps(std::move(steps))
+    {
+    }
+    void seedFromClock() override
+    {
+        ++m_seedings;
+        log << "seed";
+    }
+    float next() override
+    {
+        const std::vector<float> &from = m_seedings < 2 ? m_placement : m_steps;
+        size_t &at = m_seedings < 2 ? m_placementAt : m_stepsAt;
+        const float value = from[at++ % from.size()];
+        if (log.isEmpty() || !log.last().startsWith("draw"))
+            log << "draw";
+        log.last() = QStringLiteral("draw %1").arg(log.last().section(' ', 1).toInt() + 1);
+        return value;
+    }
+    QStringList log;
+
+private:
+    std::vector<float> m_placement;
+    std::vector<float> m_steps;
+    size_t m_placementAt = 0;
+    size_t m_stepsAt = 0;
+    int m_seedings = 0;
+};
+
+// Numbers that lay the ten buttons out side by side, 20 twips apart, at the first try: a Left
+// and a Top for each.
+std::vector<float> sideBySidePlacement()
+{
+    std::vector<float> draws;
+    float left = 20;
+    for (int i = 1; i <= Board::Buttons; ++i) {
+        draws.push_back((left + 0.4f) / (11910 - Board::side(i)));
+        draws.push_back(0.5f);
+        left += Board::side(i) + 20;
+    }
+    return draws;
+}
+
+// (k + offset) / 20 for k = 0, 1, ...: the k-th number drawn after the second seeding. The
+// offset keeps 2S x r - S half-way between two whole numbers, away from float rounding.
+QList<float> twentieths(int count, float offset = 0.5f)
+{
+    QList<float> draws;
+    for (int k = 0; k < count; ++k)
+        draws.push_back((float(k) + offset) / 20);
+    return draws;
+}
+
 } // namespace
 
 class TestFang : public QObject
@@ -35,6 +94,8 @@ private Q_SLOTS:
     void levelsDifferAsTheirTableRowsSay();
     void stepsAreDrawnFromTheLevelsRange_data();
     void stepsAreDrawnFromTheLevelsRange();
+    void stepsAreDrawnAfterTheSecondSeeding_data();
+    void stepsAreDrawnAfterTheSecondSeeding();
     void tick_data();
     void tick();
     void subPixelStepsAddUpOnScreen();
@@ -233,9 +294,59 @@ void TestFang::stepsAreDrawnFromTheLevelsRange()
     }
 }
 
+void TestFang::stepsAreDrawnAfterTheSecondSeeding_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QList<int>>("stepsX");
+    QTest::addColumn<QList<int>>("stepsY");
+    QTest::addColumn<QString>("log");
+    using S = QList<int>;
+    const S none(10, 0);
+    // 16 x 0.3 - 8 = -3.2, rounded down.
+    QTest::newRow("level 2: 0.3 gives -4, not -3") << 2 << QList<float>{0.3f} << S(10, -4) << none
+                                                  << "seed, draw 20, seed, draw 10";
+    QTest::newRow("level 2: rounded down, one draw a button")
+        << 2 << twentieths(10) << S{-8, -7, -6, -6, -5, -4, -3, -2, -2, -1} << none << "seed, draw 20, seed, draw 10";
+    QTest::newRow("level 3: vertical steps only")
+        << 3 << twentieths(10) << none << S{-48, -43, -38, -33, -28, -23, -18, -13, -8, -3}
+        << "seed, draw 20, seed, draw 10";
+    // Each button draws its horizontal step, then its vertical one, before the next button.
+    QTest::newRow("level 4: horizontal before vertical for each button")
+        << 4 << twentieths(20) << S{-48, -38, -28, -18, -8, 2, 12, 22, 32, 42}
+        << S{-43, -33, -23, -13, -3, 7, 17, 27, 37, 47} << "seed, draw 20, seed, draw 20";
+    QTest::newRow("level 5: horizontal before vertical for each button")
+        << 5 << twentieths(20, 0.25f) << S{-98, -78, -58, -38, -18, 2, 22, 42, 62, 82}
+        << S{-88, -68, -48, -28, -8, 12, 32, 52, 72, 92} << "seed, draw 20, seed, draw 20";
+}
+
+void TestFang::stepsAreDrawnAfterTheSecondSeeding()
+{
+    QFETCH(int, number);
+    QFETCH(QList<float>, draws);
+    QFETCH(QList<int>, stepsX);
+    QFETCH(QList<int>, stepsY);
+    QFETCH(QString, log);
+
+    SeedingRandom random(sideBySidePlacement(), {draws.begin(), draws.end()});
+    TestProgram scripted(&random);
+    FrmMaus &level = scripted.program.frmMaus(number);
+    scripted.nav().showModal(level);
+    QCOMPARE(random.log.join(", "), log);
+    QList<int> x, y;
+    for (int i = 1; i <= Board::Buttons; ++i) {
+        x << level.TempoX[i];
+        y << level.TempoY[i];
+    }
+    QCOMPARE(x, stepsX);
+    QCOMPARE(y, stepsY);
+    QCOMPARE(level.ctl("cmd1", 2).left(), 20 + 1455 + 20.0f);
+}
+
 void TestFang::tick_data()
 {
     QTest::addColumn<int>("number");
+    QTest::addColumn<int>("index");
     QTest::addColumn<bool>("finished");
     QTest::addColumn<float>("left");
     QTest::addColumn<float>("top");
@@ -245,30 +356,40 @@ void TestFang::tick_data()
     QTest::addColumn<QList<float>>("tops");
 
     QTest::newRow("level 2: -8 at Left 3 goes to -5 and back to 3")
-        << 2 << false << 3.0f << 2000.0f << -8 << 0 << QList<float>{-5, 3, 11} << QList<float>{2000, 2000, 2000};
+        << 2 << 1 << false << 3.0f << 2000.0f << -8 << 0 << QList<float>{-5, 3, 11} << QList<float>{2000, 2000, 2000};
     QTest::newRow("level 2: turns when its right edge reaches the client edge")
-        << 2 << false << 11910.0f - 1455 << 2000.0f << 5 << 0 << QList<float>{10450, 10445, 10440}
+        << 2 << 1 << false << 11910.0f - 1455 << 2000.0f << 5 << 0 << QList<float>{10450, 10445, 10440}
         << QList<float>{2000, 2000, 2000};
     // The row's top 7170 lies below the lower bound, so the step turns at every tick.
     QTest::newRow("level 3: a finished button with +20 alternates")
-        << 3 << true << 45.0f << 7170.0f << 0 << 20 << QList<float>{45, 45, 45, 45}
+        << 3 << 1 << true << 45.0f << 7170.0f << 0 << 20 << QList<float>{45, 45, 45, 45}
         << QList<float>{7150, 7170, 7150, 7170};
     // Button 1 is 1455 high; with a client height of 8625 its bottom edge turns at 7065, 1560
     // above the client's bottom edge, so its top turns once it has reached 5610.
     QTest::newRow("level 3: a scattered button moving down turns 1560 above the bottom")
-        << 3 << false << 3000.0f << 5590.0f << 0 << 20 << QList<float>{3000, 3000, 3000}
+        << 3 << 1 << false << 3000.0f << 5590.0f << 0 << 20 << QList<float>{3000, 3000, 3000}
         << QList<float>{5610, 5590, 5570};
     QTest::newRow("level 4: a step of 0 never moves")
-        << 4 << false << 3000.0f << 3000.0f << 0 << 0 << QList<float>{3000, 3000, 3000} << QList<float>{3000, 3000, 3000};
+        << 4 << 1 << false << 3000.0f << 3000.0f << 0 << 0 << QList<float>{3000, 3000, 3000} << QList<float>{3000, 3000, 3000};
     QTest::newRow("level 5: moves both ways, turning at the top")
-        << 5 << false << 4000.0f << 40.0f << 99 << -100 << QList<float>{4099, 4198} << QList<float>{-60, 40};
+        << 5 << 1 << false << 4000.0f << 40.0f << 99 << -100 << QList<float>{4099, 4198} << QList<float>{-60, 40};
     QTest::newRow("level 4: a finished button slides and shakes")
-        << 4 << true << 45.0f << 7170.0f << 30 << 10 << QList<float>{75, 105} << QList<float>{7160, 7170};
+        << 4 << 1 << true << 45.0f << 7170.0f << 30 << 10 << QList<float>{75, 105} << QList<float>{7160, 7170};
+    // The bounds are "< 0": a button exactly on the edge goes on past it before it turns.
+    QTest::newRow("level 2: at Left exactly 0 a step of -8 moves on to -8 first")
+        << 2 << 1 << false << 0.0f << 2000.0f << -8 << 0 << QList<float>{-8, 0, 8} << QList<float>{2000, 2000, 2000};
+    QTest::newRow("level 3: at Top exactly 0 a step of -20 moves on to -20 first")
+        << 3 << 1 << false << 3000.0f << 0.0f << 0 << -20 << QList<float>{3000, 3000, 3000} << QList<float>{-20, 0, 20};
+    // Button 10 is 375 twips square: it turns at Left 11910 - 375 and Top 8625 - 375 - 1560.
+    QTest::newRow("level 4: button 10 turns at bounds of its own size")
+        << 4 << 10 << false << 11530.0f << 6680.0f << 5 << 10 << QList<float>{11535, 11530, 11525}
+        << QList<float>{6690, 6680, 6670};
 }
 
 void TestFang::tick()
 {
     QFETCH(int, number);
+    QFETCH(int, index);
     QFETCH(bool, finished);
     QFETCH(float, left);
     QFETCH(float, top);
@@ -280,10 +401,10 @@ void TestFang::tick()
     FrmMaus &level = openLevel(number);
     if (finished)
         Drive::mouseDown(level.ctl("cmd1", 1));
-    Control &button = level.ctl("cmd1", 1);
+    Control &button = level.ctl("cmd1", index);
     button.move(left, top);
-    level.TempoX[1] = qint16(stepX);
-    level.TempoY[1] = qint16(stepY);
+    level.TempoX[index] = qint16(stepX);
+    level.TempoY[index] = qint16(stepY);
     for (int i = 0; i < lefts.size(); ++i) {
         level.tmrTimer_Timer();
         QCOMPARE(button.left(), lefts[i]);

@@ -37,6 +37,39 @@ const QList<QPointF> WayToTheGoal{
     {11100, 4447},  // on the goal
 };
 
+struct Area
+{
+    float left, top, width, height;
+    float right() const { return left + width; }
+    float bottom() const { return top + height; }
+    bool contains(QPointF p) const { return p.x() >= left && p.x() < right() && p.y() >= top && p.y() < bottom(); }
+};
+
+// The wall pieces as the maze is designed, index by index.
+const Area DesignedWalls[22] = {
+    {0, 0, 1455, 495},     {0, 1560, 1455, 7215},  {1440, 8160, 735, 615},  {2160, 0, 1455, 4695},
+    {2160, 5400, 1455, 3375}, {4320, 0, 1455, 3255}, {4320, 3960, 1455, 3495}, {3600, 8160, 2895, 615},
+    {6480, 0, 1455, 495},  {6480, 1200, 1455, 4455}, {6480, 6360, 1455, 2415}, {8640, 0, 1455, 3135},
+    {8640, 3840, 1455, 3735}, {10800, 0, 1215, 4095}, {10800, 4800, 1215, 3975}, {1440, 0, 735, 495},
+    {3600, 0, 735, 495},   {5760, 0, 735, 495},    {7920, 0, 735, 495},     {10080, 0, 735, 495},
+    {7920, 8160, 2895, 615}, {11760, 4080, 255, 855},
+};
+
+// What lies above the walls: the start button and the goal picture with its border.
+const Area StartButton{0, 480, 1455, 1095};
+const Area Goal{10800, 4080, 1020, 810};
+const Area Client{0, 0, 11910, 8625};
+
+// Points half a pixel inside each corner of the part of an area that shows, and its middle.
+QList<QPointF> cornersAndMiddle(const Area &a)
+{
+    const float inset = 8;
+    const float left = a.left + inset, top = a.top + inset;
+    const float right = std::min(a.right(), Client.right()) - inset;
+    const float bottom = std::min(a.bottom(), Client.bottom()) - inset;
+    return {{left, top}, {right, top}, {left, bottom}, {right, bottom}, {(left + right) / 2, (top + bottom) / 2}};
+}
+
 } // namespace
 
 class TestLaby : public QObject
@@ -48,6 +81,10 @@ private Q_SLOTS:
     void loadsAsDesigned();
     void transitions_data();
     void transitions();
+    void everyWallPieceEndsAnAttempt_data();
+    void everyWallPieceEndsAnAttempt();
+    void openingsAndCorridorsAreFree_data();
+    void openingsAndCorridorsAreFree();
     void goalLiesAboveTheWallsItOverlaps_data();
     void goalLiesAboveTheWallsItOverlaps();
     void twoWallRunsAndAWinThroughTheHub();
@@ -57,6 +94,8 @@ private Q_SLOTS:
     void brokenFaceFilesGiveTheBuiltInFaces_data();
     void brokenFaceFilesGiveTheBuiltInFaces();
     void faceFilesAreReadAtEveryUse();
+    void replacedFaceFileShowsAtItsNextUse_data();
+    void replacedFaceFileShowsAtItsNextUse();
     void reopeningStartsReady_data();
     void reopeningStartsReady();
     void pointsStopAtTheLimit();
@@ -247,6 +286,80 @@ void TestLaby::transitions()
     QVERIFY(t->exits.isEmpty());
 }
 
+void TestLaby::everyWallPieceEndsAnAttempt_data()
+{
+    QTest::addColumn<int>("piece");
+    for (int i = 0; i < 22; ++i)
+        QTest::addRow("piece %d", i) << i;
+}
+
+void TestLaby::everyWallPieceEndsAnAttempt()
+{
+    QFETCH(int, piece);
+    const Area &designed = DesignedWalls[piece];
+    FrmLaby &laby = openLaby();
+    const Control &wall = laby.ctl("Label1", piece);
+    QCOMPARE((QList<float>{wall.left(), wall.top(), wall.width(), wall.height()}),
+             (QList<float>{designed.left, designed.top, designed.width, designed.height}));
+
+    // Where another piece, the start button or the goal lies on the same spot, that spot would
+    // not show this piece; its own spots are what the child meets of it.
+    QList<QPointF> points;
+    for (const QPointF &p : cornersAndMiddle(designed)) {
+        bool ownSpot = !StartButton.contains(p) && !Goal.contains(p);
+        for (int j = 0; j < 22; ++j)
+            ownSpot = ownSpot && (j == piece || !DesignedWalls[j].contains(p));
+        if (ownSpot)
+            points << p;
+    }
+    QVERIFY(!points.isEmpty());
+    int contacts = 0;
+    for (const QPointF &p : points) {
+        step(laby, "start");
+        Drive::pointerMove(laby, p);
+        ++contacts;
+        QVERIFY2(state(laby) == "Failed", qPrintable(QStringLiteral("at %1, %2").arg(p.x()).arg(p.y())));
+        QCOMPARE(t->vars().VersucheLaby.value(), contacts);
+        QCOMPARE(t->vars().Fehler.value(), contacts);
+    }
+}
+
+void TestLaby::openingsAndCorridorsAreFree_data()
+{
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("top");
+    QTest::addColumn<float>("right");
+    QTest::addColumn<float>("bottom");
+    QTest::newRow("corridor 1") << 1455.0f << 495.0f << 2160.0f << 8160.0f;
+    QTest::newRow("corridor 2") << 3615.0f << 495.0f << 4320.0f << 8160.0f;
+    QTest::newRow("corridor 3") << 5775.0f << 495.0f << 6480.0f << 8160.0f;
+    QTest::newRow("corridor 4") << 7935.0f << 495.0f << 8640.0f << 8160.0f;
+    QTest::newRow("corridor 5") << 10095.0f << 495.0f << 10800.0f << 8160.0f;
+    QTest::newRow("opening of divider 1") << 2160.0f << 4695.0f << 3615.0f << 5400.0f;
+    QTest::newRow("upper opening of divider 2") << 4320.0f << 3255.0f << 5775.0f << 3960.0f;
+    QTest::newRow("lower opening of divider 2") << 4320.0f << 7455.0f << 5775.0f << 8160.0f;
+    QTest::newRow("top opening of divider 3") << 6480.0f << 495.0f << 7935.0f << 1200.0f;
+    QTest::newRow("lower opening of divider 3") << 6480.0f << 5655.0f << 7935.0f << 6360.0f;
+    QTest::newRow("upper opening of divider 4") << 8640.0f << 3135.0f << 10095.0f << 3840.0f;
+    QTest::newRow("lower opening of divider 4, 585 high") << 8640.0f << 7575.0f << 10095.0f << 8160.0f;
+}
+
+void TestLaby::openingsAndCorridorsAreFree()
+{
+    QFETCH(float, left);
+    QFETCH(float, top);
+    QFETCH(float, right);
+    QFETCH(float, bottom);
+    FrmLaby &laby = openLaby();
+    step(laby, "start");
+    for (const QPointF &p : cornersAndMiddle({left, top, right - left, bottom - top})) {
+        Drive::pointerMove(laby, p);
+        QVERIFY2(state(laby) == "Running", qPrintable(QStringLiteral("at %1, %2").arg(p.x()).arg(p.y())));
+    }
+    QCOMPARE(t->vars().Fehler.value(), 0);
+    QVERIFY(t->boxes.shown.isEmpty());
+}
+
 void TestLaby::goalLiesAboveTheWallsItOverlaps_data()
 {
     QTest::addColumn<QPointF>("at");
@@ -415,6 +528,65 @@ void TestLaby::faceFilesAreReadAtEveryUse()
     QVERIFY(QFile::rename(face("weg.ico"), face("Face02.ico")));
     step(laby, "start");
     QCOMPARE(laby.mousePointer().picture, face("Face02.ico"));
+}
+
+namespace {
+
+// A face of one colour all over, as a school might put its own beside the program.
+void writeFace(const QString &path, QColor colour)
+{
+    QImage face(32, 32, QImage::Format_ARGB32);
+    face.fill(colour);
+    QFile::remove(path);
+    QVERIFY(face.save(path, "ICO"));
+}
+
+QColor middleOf(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+void TestLaby::replacedFaceFileShowsAtItsNextUse_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    // Face04.ico is the pointer and the sad face after a wall contact; Face02.ico the pointer
+    // from the start click on, and again when the goal is reached.
+    QTest::newRow("Face04.ico between two wall contacts") << "Face04.ico" << QStringList{"start", "wall"}
+                                                         << QStringList{"start", "wall"};
+    QTest::newRow("Face02.ico between the start click and the goal") << "Face02.ico" << QStringList{"start"}
+                                                                     << QStringList{"goal"};
+}
+
+void TestLaby::replacedFaceFileShowsAtItsNextUse()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    const QColor before(255, 0, 0), after(0, 0, 255);
+    writeFace(face(file), before);
+    FrmLaby &laby = openLaby();
+    // The colour of the pointer and, where the file is the sad face's too, of that face.
+    const auto shown = [&] {
+        QString colours = middleOf(laby.window()->cursor().pixmap()).name();
+        if (file == "Face04.ico")
+            colours += " " + middleOf(laby.ctl("imgSad").widget()->grab()).name();
+        return colours;
+    };
+    const auto expected = [&](QColor colour) {
+        return file == "Face04.ico" ? colour.name() + " " + colour.name() : colour.name();
+    };
+    for (const QString &s : first)
+        step(laby, s);
+    QCOMPARE(shown(), expected(before));
+    writeFace(face(file), after);
+    for (const QString &s : second)
+        step(laby, s);
+    QCOMPARE(shown(), expected(after));
 }
 
 void TestLaby::reopeningStartsReady_data()

@@ -3,7 +3,11 @@
 #include "screens/urkunde/frmchangepw.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
+#include "support/ordinaryuser.h"
 #include "support/testprogram.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QLineEdit>
 #include <QDir>
@@ -181,12 +185,17 @@ void TestPassword::changeDialog_data()
     QTest::addColumn<QString>("old");
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("current password") << "731904" << "731904" << "Sonne" << true;
-    QTest::newRow("master password") << "Geheim" << "Klassenlehrer" << "Mond" << true;
-    QTest::newRow("master password in other case") << "Geheim" << "klassenlehrer" << "Mond" << false;
-    QTest::newRow("wrong old password") << "Geheim" << "geheim" << "Mond" << false;
-    QTest::newRow("empty new password") << "731904" << "731904" << "" << true;
-    QTest::newRow("blanks kept") << "731904" << "731904" << " a b " << true;
+    QTest::addColumn<QString>("store"); // how the store fails, if it does
+    QTest::newRow("current password") << "731904" << "731904" << "Sonne" << true << "";
+    QTest::newRow("master password") << "Geheim" << "Klassenlehrer" << "Mond" << true << "";
+    QTest::newRow("master password in other case") << "Geheim" << "klassenlehrer" << "Mond" << false << "";
+    QTest::newRow("wrong old password") << "Geheim" << "geheim" << "Mond" << false << "";
+    QTest::newRow("empty new password") << "731904" << "731904" << "" << true << "";
+    QTest::newRow("blanks kept") << "731904" << "731904" << " a b " << true << "";
+    QTest::newRow("store folder read-only: in force all the same") << "731904" << "731904" << "Sonne" << true
+                                                                   << "read-only folder";
+    QTest::newRow("a folder where the file goes: in force all the same") << "731904" << "Klassenlehrer" << "Mond"
+                                                                         << true << "folder in its place";
 }
 
 void TestPassword::changeDialog()
@@ -195,6 +204,7 @@ void TestPassword::changeDialog()
     QFETCH(QString, old);
     QFETCH(QString, fresh);
     QFETCH(bool, accepted);
+    QFETCH(QString, store);
     t->vars().PasswortAktuell = current;
 
     openChangeDialog();
@@ -202,17 +212,37 @@ void TestPassword::changeDialog()
     QCOMPARE(t->vars().PasswortOK, qint16(0));
     QCOMPARE(t->program.frmUrkunde().EditierModus, qint16(0));
 
+    const QString path = t->settings.filePath("Zeigerdiplom");
+    const QString folder = QFileInfo(path).absolutePath();
+    if (store == "read-only folder") {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    if (store == "folder in its place")
+        QVERIFY(QDir().mkpath(path));
     FrmChangePW &change = t->program.frmChangePW();
     Drive::type(change.ctl("txtAltesPW"), old);
     Drive::type(change.ctl("txtNeuesPW"), fresh);
-    Drive::key(change, Qt::Key_Return);
+    {
+        OrdinaryUser user;
+        Drive::key(change, Qt::Key_Return);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!change.isLoaded());
     QCOMPARE(t->vars().Generalpasswort, "Klassenlehrer");
 
-    if (accepted) {
+    if (accepted && store.isEmpty()) {
         QCOMPARE(t->vars().PasswortAktuell, fresh);
         QCOMPARE(storedPassword(), fresh);
         QVERIFY(t->boxes.shown.isEmpty());
+    } else if (accepted) {
+        // In force for this run, not stored, and one message that says so.
+        QCOMPARE(t->vars().PasswortAktuell, fresh);
+        QCOMPARE(storedPassword(), "<missing>");
+        QCOMPARE(t->boxes.shown.size(), 1);
+        QVERIFY2(t->boxes.shown[0].text.contains("Passwort"), qPrintable(t->boxes.shown[0].text));
+        QCOMPARE(t->boxes.shown[0].icon, MsgIcon::Critical);
+        QVERIFY(t->exits.isEmpty());
     } else {
         QCOMPARE(t->vars().PasswortAktuell, current);
         QCOMPARE(storedPassword(), "<missing>");

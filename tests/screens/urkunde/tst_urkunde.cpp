@@ -3,8 +3,10 @@
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
+#include "support/ordinaryuser.h"
 #include "support/testprogram.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -28,10 +30,13 @@ private Q_SLOTS:
     void nameAndScoreShown();
     void layoutRoundTripsThroughTheStore();
     void systemWideLayoutCountsAsTheUsersOwn();
+    void failedStoreKeepsEditModeAndTheFile_data();
+    void failedStoreKeepsEditModeAndTheFile();
     void storedValuesThatAreNoUsableNumberGiveTheDefault_data();
     void storedValuesThatAreNoUsableNumberGiveTheDefault();
     void backgroundPictureBesideTheProgram_data();
     void backgroundPictureBesideTheProgram();
+    void backgroundIsReadAtEachOpening();
     void dragPutsTheSelectedTextsCentreOnThePointer();
     void dragFollowsOverButtonsAndBeyondTheEdge();
     void movesThatMoveNothing_data();
@@ -261,6 +266,59 @@ void TestUrkunde::layoutRoundTripsThroughTheStore()
     QCOMPARE(stored("Schriftgr0"), "10,5");
 }
 
+void TestUrkunde::failedStoreKeepsEditModeAndTheFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("store folder made read-only") << "folder";
+    QTest::newRow("store file made read-only") << "file";
+}
+
+void TestUrkunde::failedStoreKeepsEditModeAndTheFile()
+{
+    QFETCH(QString, how);
+    store("Urkunde0X", "4440");
+    store("Schriftart0", "Courier");
+    const QString path = t->settings.filePath("Zeigerdiplom");
+    const auto contents = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                              : QByteArray("<unreadable>");
+    };
+    const QByteArray before = contents();
+    FrmUrkunde &urkunde = open();
+    enterEditMode();
+    urkunde.ctl("cmdLabel", 0).move(700, 900);
+
+    const QString locked = how == "folder" ? QFileInfo(path).absolutePath() : path;
+    const QFile::Permissions was = QFile::permissions(locked);
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        OrdinaryUser user;
+        Drive::click(urkunde.ctl("cmdSpeichern"));
+    }
+    QFile::setPermissions(locked, was);
+
+    // Said once, edit mode still on, and the file holds the layout stored before.
+    QCOMPARE(t->boxes.shown.size(), 1);
+    QVERIFY2(t->boxes.shown[0].text.contains("Urkunde0X"), qPrintable(t->boxes.shown[0].text));
+    QCOMPARE(urkunde.EditierModus, qint16(-1));
+    QCOMPARE(urkunde.ctl("cmdEdit").caption(), "Editieren beenden");
+    QCOMPARE(urkunde.ctl("cmdLabel", 0).left(), 700.0f);
+    QCOMPARE(contents(), before);
+    QVERIFY(t->exits.isEmpty());
+
+    // The next read of the store, once it can be written again, must neither see the layout
+    // that was not stored nor write it.
+    const QString read = t->settings.ReadSetting("Zeigerdiplom", "Einstellungen", "Urkunde0X", QStringLiteral("10"));
+    QCOMPARE(read, "4440");
+    QCOMPARE(contents(), before);
+
+    // Once the store can be written again, the same click stores the layout.
+    Drive::click(urkunde.ctl("cmdSpeichern"));
+    QCOMPARE(t->boxes.shown.size(), 1);
+    QCOMPARE(stored("Urkunde0Y"), "700");
+}
+
 void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault_data()
 {
     QTest::addColumn<QString>("key");
@@ -398,6 +456,23 @@ void TestUrkunde::backgroundPictureBesideTheProgram()
         QCOMPARE(heading, QColor(0xFF, 0x66, 0x66));
         QCOMPARE(shot.size(), QSize(794, 575));
     }
+}
+
+void TestUrkunde::backgroundIsReadAtEachOpening()
+{
+    const QString path = t->programDir() + "/Urkunde.bmp";
+    const auto openWith = [&](QColor colour) {
+        QImage picture(300, 200, QImage::Format_RGB888);
+        picture.fill(colour);
+        QFile::remove(path);
+        QVERIFY(picture.save(path, "BMP"));
+        FrmUrkunde &urkunde = open();
+        QCOMPARE(urkunde.window()->grab().toImage().pixelColor(180, 50), colour);
+        Drive::click(urkunde.ctl("cmdBeenden"));
+        QVERIFY(!urkunde.isLoaded());
+    };
+    openWith(QColor(0, 0, 255));
+    openWith(QColor(0, 160, 0));
 }
 
 void TestUrkunde::dragPutsTheSelectedTextsCentreOnThePointer()
