@@ -214,8 +214,10 @@ void TestInput::inputBeneathAModalScreenDoesNothing_data()
     // queued for the button then.
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("modal");
-    QTest::newRow("name screen: Alt+S under the instructions")
-        << "frmStart" << "cmdStart" << int(Qt::Key_S) << "frmBedienung";
+    // Alt+S itself cannot strike twice: Qt ignores the key while its click is pending, and the
+    // click that opens the instructions ends the pending one.
+    QTest::newRow("name screen: a queued Start under the instructions")
+        << "frmStart" << "cmdStart" << 0 << "frmBedienung";
     QTest::newRow("name screen: Alt+B under the instructions")
         << "frmStart" << "cmdBeenden" << int(Qt::Key_B) << "frmBedienung";
     QTest::newRow("hub: a queued Ende under the certificate") << "frmAuswahl" << "cmdEnde" << 0 << "frmUrkunde";
