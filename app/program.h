@@ -43,8 +43,8 @@ public:
     FrmSplash &frmSplash() { return *m_frmSplash; }
 
     // The font and printer dialogs; the real ones unless a test brings its own.
-    Dialogs &dialogs() { return *m_dialogs; }
-    void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
+    Dialogs &dialogs() { return m_dialogs; }
+    void setDialogs(Dialogs &dialogs) { m_dialogs.setDialogs(dialogs); }
 
     FrmStart &frmStart() { return *m_frmStart; }
     FrmBedienung &frmBedienung() { return *m_frmBedienung; }
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<FrmChangePW> m_frmChangePW;
     QString m_appPath;
     DesktopDialogs m_desktopDialogs;
-    Dialogs *m_dialogs = &m_desktopDialogs;
+    ModalDialogs m_dialogs{m_navigator, m_desktopDialogs};
 };
 
 // A screen of this program: it reaches the shared variables and the other screens.

@@ -1,8 +1,23 @@
 #include "commondialog.h"
 
 #include "control.h"
+#include "navigator.h"
 
 #include <cmath>
+
+bool ModalDialogs::chooseFont(FontChoice &choice, int flags, QWidget *parent)
+{
+    bool chosen = false;
+    m_navigator.whileWindowOpen([&] { chosen = m_dialogs->chooseFont(choice, flags, parent); });
+    return chosen;
+}
+
+bool ModalDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
+{
+    bool chosen = false;
+    m_navigator.whileWindowOpen([&] { chosen = m_dialogs->choosePrinter(printer, parent); });
+    return chosen;
+}
 
 namespace CommonDialogs {
 

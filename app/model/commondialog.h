@@ -3,6 +3,7 @@
 #include "design.h"
 
 class Control;
+class Navigator;
 class QPrinter;
 class QWidget;
 
@@ -26,6 +27,28 @@ public:
     virtual bool chooseFont(FontChoice &choice, int flags, QWidget *parent) = 0;
     // Shows the printer dialog for the print that follows; false when the user cancels.
     virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
+};
+
+// The dialogs as the screens open them: while one is open it takes every input of the program,
+// as a message box does, so that a click queued beneath it cannot unload the screen whose
+// handler waits for the dialog.
+class ModalDialogs : public Dialogs
+{
+public:
+    ModalDialogs(Navigator &navigator, Dialogs &dialogs)
+        : m_navigator(navigator)
+        , m_dialogs(&dialogs)
+    {
+    }
+
+    void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
+
+    bool chooseFont(FontChoice &choice, int flags, QWidget *parent) override;
+    bool choosePrinter(QPrinter &printer, QWidget *parent) override;
+
+private:
+    Navigator &m_navigator;
+    Dialogs *m_dialogs;
 };
 
 // The common-dialog control: its Flags, its font settings (FontName, FontSize, FontBold, ...)

@@ -4,8 +4,10 @@
 #include "screen.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,13 @@ Navigator::Navigator(MessageBoxes &messageBoxes)
 {
 }
 
+Navigator::~Navigator()
+{
+    // No event loop runs any more to delete them later.
+    for (const QPointer<QWidget> &window : m_letGo)
+        delete window.data();
+}
+
 void Navigator::registerScreen(Screen *screen)
 {
     m_screens.push_back(screen);
@@ -37,6 +46,34 @@ void Navigator::unregisterScreen(Screen *screen)
 {
     m_screens.erase(std::remove(m_screens.begin(), m_screens.end(), screen), m_screens.end());
     m_waiting.erase(screen);
+    dropModal(*screen);
+}
+
+void Navigator::raise(Screen &screen)
+{
+    m_raisedAt[&screen] = ++m_raises;
+}
+
+void Navigator::dropModal(Screen &screen)
+{
+    m_modal.erase(std::remove(m_modal.begin(), m_modal.end(), &screen), m_modal.end());
+    m_raisedAt.erase(&screen);
+}
+
+bool Navigator::takesInput(const Screen &screen) const
+{
+    if (m_windowDepth > 0)
+        return false;
+    const auto mine = m_raisedAt.find(&screen);
+    const std::uint64_t raisedAt = mine == m_raisedAt.end() ? 0 : mine->second;
+    return std::none_of(m_modal.begin(), m_modal.end(), [&](const Screen *modal) {
+        return modal != &screen && modal->isLoaded() && m_raisedAt.at(modal) > raisedAt;
+    });
+}
+
+void Navigator::letGo(QWidget *window)
+{
+    m_letGo.emplace_back(window);
 }
 
 bool Navigator::anyLoaded() const
@@ -52,8 +89,10 @@ void Navigator::show(Screen &screen)
     }
     if (m_ending)
         return;
-    if (!screen.isLoaded())
+    if (!screen.isLoaded()) {
+        raise(screen);
         screen.load();
+    }
     screen.display(false);
 }
 
@@ -65,6 +104,10 @@ void Navigator::showModal(Screen &screen, std::function<void()> afterUnload)
     }
     if (m_ending)
         return;
+    // A modal screen lies above every screen loaded so far, whenever they were loaded.
+    raise(screen);
+    if (std::find(m_modal.begin(), m_modal.end(), &screen) == m_modal.end())
+        m_modal.push_back(&screen);
     if (!screen.isLoaded())
         screen.load();
     if (afterUnload)
@@ -79,6 +122,7 @@ void Navigator::unload(Screen &screen)
         return;
     }
     screen.unload();
+    dropModal(screen);
     auto waiting = m_waiting.find(&screen);
     if (waiting != m_waiting.end()) {
         m_ready.push_back(std::move(waiting->second));
@@ -91,7 +135,14 @@ void Navigator::message(const QString &text, MsgIcon icon, const QString &title)
     if (m_ending)
         return;
     DepthScope scope(m_messageDepth, m_maxMessageDepth);
-    m_messageBoxes.show(text, icon, title);
+    whileWindowOpen([&] { m_messageBoxes.show(text, icon, title); });
+}
+
+void Navigator::whileWindowOpen(const std::function<void()> &window)
+{
+    int deepest = 0;
+    DepthScope scope(m_windowDepth, deepest);
+    window();
 }
 
 bool Navigator::navigateTo(const QString &target)
@@ -119,6 +170,10 @@ void Navigator::runHandler(const std::function<void()> &handler)
     }
     if (!m_ending && !anyLoaded())
         end(0);
+    // Back where the event came in: the windows go once it has been handled to its end.
+    for (const QPointer<QWidget> &window : std::exchange(m_letGo, {}))
+        if (window)
+            window->deleteLater();
 }
 
 void Navigator::invoke(const std::function<void()> &handler)
@@ -145,6 +200,7 @@ void Navigator::end(int status)
     m_ending = true;
     m_waiting.clear();
     m_ready.clear();
+    m_modal.clear();
     for (Screen *screen : m_screens)
         screen->unload();
     m_exit(status);

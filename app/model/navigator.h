@@ -2,13 +2,16 @@
 
 #include "messageboxes.h"
 
+#include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
 class Hyperlink;
+class QWidget;
 class Screen;
 
 // Show, Show modal and Unload, the end of the program and the handler wrapper.
@@ -22,6 +25,7 @@ class Navigator
 {
 public:
     explicit Navigator(MessageBoxes &messageBoxes);
+    ~Navigator();
 
     void registerScreen(Screen *screen);
     void unregisterScreen(Screen *screen);
@@ -32,6 +36,20 @@ public:
 
     void message(const QString &text, MsgIcon icon = MsgIcon::None,
                  const QString &title = QStringLiteral("Zeigerdiplom"));
+    // Runs a window of the desktop's own (a message box, the font or printer dialog) that takes
+    // every input of the program while it is open.
+    void whileWindowOpen(const std::function<void()> &window);
+
+    // Whether the user's input reaches this screen now. A modal screen shown after it, and any
+    // message box or dialog, take the input for themselves; a click or an access key that
+    // arrives beneath them all the same (Qt fires an access key's click 100 ms after the key)
+    // is dropped. Timer ticks are no input and go on.
+    bool takesInput(const Screen &screen) const;
+
+    // An unloaded screen's window is deleted once the outermost handler has returned: a handler
+    // of one of its widgets may still be suspended in a message box, whose own event loop would
+    // otherwise delete the widget under it.
+    void letGo(QWidget *window);
 
     // Hands a web or mail address to the desktop; false when nothing there could open it.
     bool navigateTo(const QString &target);
@@ -55,6 +73,8 @@ public:
 
 private:
     void invoke(const std::function<void()> &handler);
+    void raise(Screen &screen);
+    void dropModal(Screen &screen);
     void fatal(const QString &what);
     void end(int status);
 
@@ -68,5 +88,12 @@ private:
     int m_maxDepth = 0;
     int m_messageDepth = 0;
     int m_maxMessageDepth = 0;
+    int m_windowDepth = 0;
+    // The modal screens now loaded, and when each screen was last loaded or shown modal: a
+    // screen raised after a modal one was opened from it and takes input beside it.
+    std::vector<Screen *> m_modal;
+    std::map<const Screen *, std::uint64_t> m_raisedAt;
+    std::uint64_t m_raises = 0;
+    std::vector<QPointer<QWidget>> m_letGo;
     bool m_ending = false;
 };

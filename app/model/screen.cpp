@@ -147,15 +147,25 @@ Control &Screen::ctl(const QString &name, int index) const
 std::function<void()> Screen::dispatch(std::function<void()> handler)
 {
     return [this, generation = m_generation, handler = std::move(handler)] {
-        deliver(generation, handler);
+        deliver(generation, Source::Input, handler);
     };
 }
 
-void Screen::deliver(int generation, const std::function<void()> &handler)
+std::function<void(const std::function<void()> &)> Screen::dispatchInput()
+{
+    return [this, generation = m_generation](const std::function<void()> &handler) {
+        deliver(generation, Source::Input, handler);
+    };
+}
+
+void Screen::deliver(int generation, Source source, const std::function<void()> &handler)
 {
     // Events still queued for a window that has since been unloaded reach nobody.
-    if (isLoaded() && m_generation == generation)
-        m_navigator.runHandler(handler);
+    if (!isLoaded() || m_generation != generation)
+        return;
+    if (source == Source::Input && !m_navigator.takesInput(*this))
+        return;
+    m_navigator.runHandler(handler);
 }
 
 void Screen::on(const QString &control, Event event, std::function<void(const EventArgs &)> handler)
@@ -170,24 +180,26 @@ void Screen::on(const QString &control, Event event, std::function<void(const Ev
         auto mouse = [this, generation, index, handler](const MouseArgs &m) {
             const EventArgs args{index, m.button, m.shift, Twips::fromPixels(m.position.x()),
                                  Twips::fromPixels(m.position.y()), {}};
-            deliver(generation, [&] { handler(args); });
+            deliver(generation, Source::Input, [&] { handler(args); });
         };
-        auto plain = [this, generation, index, handler] {
-            EventArgs args;
-            args.index = index;
-            deliver(generation, [&] { handler(args); });
+        auto plain = [this, generation, index, handler](Source source) {
+            return [this, generation, index, handler, source] {
+                EventArgs args;
+                args.index = index;
+                deliver(generation, source, [&] { handler(args); });
+            };
         };
         bool connected = false;
         switch (event) {
         case Event::Click:
-            connected = ControlEvents::connectClick(*c, this, plain);
+            connected = ControlEvents::connectClick(*c, this, plain(Source::Input));
             break;
         case Event::MouseDown:
         case Event::MouseMove:
             connected = ControlEvents::connectMouse(*c, event, this, mouse);
             break;
         case Event::Timer:
-            connected = ControlEvents::connectTimer(*c, this, plain);
+            connected = ControlEvents::connectTimer(*c, this, plain(Source::Timer));
             break;
         }
         if (!connected)
@@ -205,14 +217,14 @@ void Screen::onForm(Event event, std::function<void(const EventArgs &)> handler)
     switch (event) {
     case Event::Click:
         connect(m_window, &ScreenWindow::clicked, this, [this, generation, handler] {
-            deliver(generation, [&] { handler(EventArgs()); });
+            deliver(generation, Source::Input, [&] { handler(EventArgs()); });
         });
         return;
     case Event::MouseMove:
         connect(m_window, &ScreenWindow::mouseMoved, this, [this, generation, handler](const MouseArgs &m) {
             const EventArgs args{NoIndex, m.button, m.shift, Twips::fromPixels(m.position.x()),
                                  Twips::fromPixels(m.position.y()), {}};
-            deliver(generation, [&] { handler(args); });
+            deliver(generation, Source::Input, [&] { handler(args); });
         });
         return;
     case Event::MouseDown:
@@ -226,7 +238,7 @@ void Screen::onFormKeyPress(std::function<void(const QString &)> handler)
 {
     const int generation = m_generation;
     connect(m_window, &ScreenWindow::keyPressed, this, [this, generation, handler](const QString &key) {
-        deliver(generation, [&] { handler(key); });
+        deliver(generation, Source::Input, [&] { handler(key); });
     });
 }
 
@@ -258,7 +270,9 @@ void Screen::load()
     if (!d.icon.isEmpty())
         m_window->setWindowIcon(cachedWindowIcon(d.icon));
     m_window->setKeyPreview(d.keyPreview);
-    if (!d.minMaxButtons)
+    if (d.minMaxButtons)
+        WindowHints::comeBackWhenMinimised(m_window);
+    else
         WindowHints::keepRestored(m_window);
     setCaption(d.caption);
     setBackColor(d.backColor);
@@ -296,7 +310,7 @@ void Screen::load()
 
     for (const auto &c : m_controls)
         if (c->kind() == ControlKind::Composite)
-            static_cast<UserControl *>(c->widget())->attach(m_navigator);
+            static_cast<UserControl *>(c->widget())->attach(m_navigator, dispatchInput());
 
     if (d.keyPreview)
         for (const auto &c : m_controls)
@@ -361,5 +375,5 @@ void Screen::unload()
     window->allowClose();
     window->hide();
     // A handler of this very window may still be on the stack; the widgets go once it is done.
-    window->deleteLater();
+    m_navigator.letGo(window);
 }

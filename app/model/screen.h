@@ -97,8 +97,13 @@ private:
     void unload();
     void focusFirst();
     void applyWindowSize();
+    // What raised an event: the user, whose input a modal screen above this one takes for
+    // itself, or a timer, which ticks on beneath it.
+    enum class Source { Input, Timer };
     std::function<void()> dispatch(std::function<void()> handler);
-    void deliver(int generation, const std::function<void()> &handler);
+    // How a user control on this screen hands in the user's input it handles itself.
+    std::function<void(const std::function<void()> &)> dispatchInput();
+    void deliver(int generation, Source source, const std::function<void()> &handler);
 
     Navigator &m_navigator;
     QString m_name;

@@ -39,8 +39,8 @@ Navigator &UserControl::nav() const
 
 void UserControl::handle(const std::function<void()> &handler)
 {
-    if (m_navigator)
-        m_navigator->runHandler(handler);
+    if (m_deliver)
+        m_deliver(handler);
 }
 
 // Presses on the control stay with it; they never reach the frame or screen beneath as a click.

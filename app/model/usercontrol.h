@@ -32,8 +32,13 @@ public:
     UserControl(QWidget *parent, const UserControlDesign &design);
     ~UserControl() override;
 
-    // The screen model hands over the program's services when it builds the control.
-    void attach(Navigator &navigator) { m_navigator = &navigator; }
+    // The screen model hands over the program's services when it builds the control, and the
+    // way into the screen's handlers, which drops input the screen does not take now.
+    void attach(Navigator &navigator, std::function<void(const std::function<void()> &)> deliver)
+    {
+        m_navigator = &navigator;
+        m_deliver = std::move(deliver);
+    }
 
     Control &ctl(const QString &name) const;
 
@@ -47,5 +52,6 @@ protected:
 
 private:
     Navigator *m_navigator = nullptr;
+    std::function<void(const std::function<void()> &)> m_deliver;
     std::vector<std::unique_ptr<Control>> m_controls;
 };

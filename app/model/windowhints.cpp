@@ -44,33 +44,45 @@ Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t windo
 class MinimiseGuard : public QObject
 {
 public:
-    explicit MinimiseGuard(QWidget *window)
+    MinimiseGuard(QWidget *window, int delayMs)
         : QObject(window)
         , m_window(window)
+        , m_restore(new QTimer(this))
     {
+        m_restore->setObjectName(QStringLiteral("restoreMinimised"));
+        m_restore->setSingleShot(true);
+        m_restore->setInterval(delayMs);
+        connect(m_restore, &QTimer::timeout, this, &MinimiseGuard::restore);
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::WindowStateChange
-            && (m_window->windowState() & Qt::WindowMinimized)) {
-            // Once the window manager has finished minimising, not in the middle of it.
-            QTimer::singleShot(0, this, [this] {
-                if (!m_window->isVisible() || !(m_window->windowState() & Qt::WindowMinimized))
-                    return;
-                m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-                m_window->show();
-                m_window->raise();
-                m_window->activateWindow();
-            });
-        }
+        if (watched != m_window || event->type() != QEvent::WindowStateChange)
+            return false;
+        // Once the window manager has finished minimising, not in the middle of it; a window
+        // brought back some other way meanwhile needs nothing more.
+        if (m_window->windowState() & Qt::WindowMinimized)
+            m_restore->start();
+        else
+            m_restore->stop();
         return false;
     }
 
 private:
+    void restore()
+    {
+        if (!m_window->isVisible() || !(m_window->windowState() & Qt::WindowMinimized))
+            return;
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
     QWidget *m_window;
+    QTimer *m_restore;
 };
 
 xcb_window_t rootWindow(xcb_connection_t *c)
@@ -126,7 +138,12 @@ void apply(QWidget *window, bool minimisable)
 
 void keepRestored(QWidget *window)
 {
-    new MinimiseGuard(window);
+    new MinimiseGuard(window, 0);
+}
+
+void comeBackWhenMinimised(QWidget *window)
+{
+    new MinimiseGuard(window, MinimisedAtMostMs);
 }
 
 void withoutMinimise(QWidget *dialog)

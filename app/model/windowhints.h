@@ -29,6 +29,13 @@ void apply(QWidget *window, bool minimisable);
 // a key of the window manager): on a desktop without a task bar a child could not bring it back.
 void keepRestored(QWidget *window);
 
+// How long a window with a minimise box stays minimised at most.
+inline constexpr int MinimisedAtMostMs = 5000;
+
+// Lets the window be minimised, and brings it back after MinimisedAtMostMs unless it has been
+// brought back before: on a desktop without a task bar a child would find nothing left to click.
+void comeBackWhenMinimised(QWidget *window);
+
 // Both, for a dialog that is about to be shown: no minimise box, and no staying minimised. A
 // modal dialog minimised for good would leave the program waiting for it out of sight.
 void withoutMinimise(QWidget *dialog);

@@ -19,6 +19,7 @@ reach_hub "Jonas"
 expect_hub_numbers "0 0 0"
 
 play_level1_with_two_mistakes
+check_comes_back "$(wait_window "Glückwunsch")"
 leave_winner Escape
 expect_hub_numbers "10 1 2"
 

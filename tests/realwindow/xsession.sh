@@ -173,6 +173,26 @@ check_no_minimise() {
     fail "the window stayed minimised under $ZD_WM"
 }
 
+# Under a window manager: a window with a minimise box goes when minimised, and comes back by
+# itself a few seconds later, since a desktop without a task bar offers nothing to bring it back.
+check_comes_back() {
+    [[ -n "${ZD_WM:-}" ]] || return 0
+    local win=$1 actions minimised=
+    actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+    [[ "$actions" == *_NET_WM_ACTION_MINIMIZE* ]] || fail "the frame under $ZD_WM offers no minimise box: $actions"
+    xdotool windowminimize "$win"
+    for _ in $(seq 100); do
+        sleep 0.1
+        if xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+            minimised=1
+        elif [[ -n $minimised ]] && xwininfo -id "$win" 2>/dev/null | grep -q IsViewable; then
+            return 0
+        fi
+    done
+    [[ -n $minimised ]] || fail "the window did not minimise under $ZD_WM"
+    fail "the minimised window did not come back under $ZD_WM"
+}
+
 # A screenshot of the window, while it is still on screen (import waits for ever on a window
 # that has just been closed).
 shot() {

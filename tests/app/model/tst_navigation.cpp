@@ -2,7 +2,9 @@
 #include "support/modelscreen.h"
 #include "support/modeltest.h"
 
+#include <QAbstractButton>
 #include <QThread>
+#include <QTimer>
 #include <QTest>
 
 using enum ControlKind;
@@ -23,6 +25,14 @@ ScreenDesign oneButton(const QString &caption)
     };
 }
 
+// The same with a timer, which a test ticks by hand.
+ScreenDesign oneButtonAndATimer(const QString &caption)
+{
+    ScreenDesign design = oneButton(caption);
+    design.controls.push_back({"tmrTick", Timer, NoIndex, "", {}, style().every(1000).disabled()});
+    return design;
+}
+
 } // namespace
 
 class TestNavigation : public QObject
@@ -40,6 +50,9 @@ private Q_SLOTS:
     void guardedLoadFallsBackOnTheGenericMessage();
     void unguardedErrorIsReportedAndEndsWithFailure();
     void eventsOfAnUnloadedScreenReachNobody();
+    void inputBeneathAModalScreenIsDroppedAndTicksGoOn_data();
+    void inputBeneathAModalScreenIsDroppedAndTicksGoOn();
+    void windowUnloadedUnderAMessageBoxOutlivesTheHandlerWaitingForIt();
 
 private:
     void onGo(ModelScreen &screen, std::function<void()> handler);
@@ -218,6 +231,97 @@ void TestNavigation::eventsOfAnUnloadedScreenReachNobody()
     QVERIFY(stale);
     stale->click();
     QCOMPARE(clicks, 0);
+}
+
+void TestNavigation::inputBeneathAModalScreenIsDroppedAndTicksGoOn_data()
+{
+    QTest::addColumn<QString>("above");
+    QTest::newRow("modal screen") << "modal screen";
+    QTest::newRow("message box") << "message box";
+    QTest::newRow("screen shown by the modal one") << "shown in turn";
+}
+
+// A click on the screen beneath, as Qt delivers an access key's click 100 ms after the key
+// even when a modal window has opened meanwhile, does nothing; its timer ticks on.
+void TestNavigation::inputBeneathAModalScreenIsDroppedAndTicksGoOn()
+{
+    QFETCH(QString, above);
+    ModelScreen a(*m_nav, "frmBeneath", oneButtonAndATimer("beneath"));
+    ModelScreen c(*m_nav, "frmInTurn", oneButton("in turn"));
+    int clicks = 0;
+    int ticks = 0;
+    int inTurnClicks = 0;
+    a.wire = [&](ModelScreen &s) {
+        s.on("cmdGo", Event::Click, [&](const EventArgs &) { ++clicks; });
+        s.on("tmrTick", Event::Timer, [&](const EventArgs &) { ++ticks; });
+    };
+    onGo(c, [&] { ++inTurnClicks; });
+    m_nav->show(a);
+    auto *button = qobject_cast<QAbstractButton *>(a.ctl("cmdGo").widget());
+    QTimer *timer = a.ctl("tmrTick").timer();
+    const auto clickAndTickBeneath = [&] {
+        button->click();
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    };
+
+    if (above == "message box") {
+        m_boxes->whileOpen = clickAndTickBeneath;
+        m_nav->message("Achtung");
+    } else {
+        m_nav->showModal(*m_b);
+        if (above == "shown in turn") {
+            // A screen that the modal one shows takes input beside it; the one beneath still
+            // does not.
+            m_nav->show(c);
+            qobject_cast<QAbstractButton *>(c.ctl("cmdGo").widget())->click();
+            QCOMPARE(inTurnClicks, 1);
+        }
+        clickAndTickBeneath();
+    }
+    QCOMPARE(clicks, 0);
+    QCOMPARE(ticks, 1);
+    QVERIFY(a.isLoaded());
+
+    // Once the screen above has gone, the one beneath takes input again.
+    if (m_b->isLoaded())
+        m_nav->unload(*m_b);
+    button->click();
+    QCOMPARE(clicks, 1);
+    QVERIFY(m_exits.isEmpty());
+}
+
+// The handler that opened the box is still on the stack inside the widget that raised its
+// event; the unload (a timer's, say) must not delete that widget inside the box's own loop.
+void TestNavigation::windowUnloadedUnderAMessageBoxOutlivesTheHandlerWaitingForIt()
+{
+    ModelScreen a(*m_nav, "frmA2", oneButtonAndATimer("A"));
+    QPointer<QWidget> button;
+    QPointer<QWidget> window;
+    bool aliveAfterTheBox = false;
+    a.wire = [&](ModelScreen &s) {
+        s.on("cmdGo", Event::Click, [&](const EventArgs &) {
+            m_nav->message("Nicht zu öffnen");
+            aliveAfterTheBox = bool(button);
+        });
+        s.on("tmrTick", Event::Timer, [&](const EventArgs &) {
+            m_nav->show(*m_b);
+            m_nav->unload(a);
+        });
+    };
+    m_boxes->whileOpen = [&] {
+        QVERIFY(QMetaObject::invokeMethod(a.ctl("tmrTick").timer(), "timeout"));
+        Drive::settle();
+    };
+    m_nav->show(a);
+    button = a.ctl("cmdGo").widget();
+    window = a.window();
+    Drive::click(a.ctl("cmdGo"));
+    QVERIFY(aliveAfterTheBox);
+    QVERIFY(!a.isLoaded());
+    QVERIFY(m_b->isLoaded());
+    Drive::settle();
+    QVERIFY(!window);
+    QVERIFY(m_exits.isEmpty());
 }
 
 ZD_MODEL_TEST_MAIN(TestNavigation)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using enum ControlKind;
 
@@ -315,8 +316,8 @@ ZD_MODEL_TEST_MAIN(TestScreenModel)
 void TestScreenModel::minimisedScreenComesBackUnlessItHasAMinimiseBox_data()
 {
     QTest::addColumn<bool>("minimisable");
-    QTest::newRow("no minimise box") << false;
-    QTest::newRow("minimise box") << true;
+    QTest::newRow("no minimise box: back at once") << false;
+    QTest::newRow("minimise box: back after a while") << true;
 }
 
 void TestScreenModel::minimisedScreenComesBackUnlessItHasAMinimiseBox()
@@ -332,6 +333,22 @@ void TestScreenModel::minimisedScreenComesBackUnlessItHasAMinimiseBox()
     QCoreApplication::processEvents();
     QCOMPARE(bool(screen.window()->windowState() & Qt::WindowMinimized), minimisable);
     QVERIFY(screen.window()->isVisible());
+    if (!minimisable)
+        return;
+
+    // Where there is no task bar to bring it back from, it comes back by itself soon.
+    auto *restore = screen.window()->findChild<QTimer *>("restoreMinimised");
+    QVERIFY(restore && restore->isActive());
+    QVERIFY(restore->interval() > 0 && restore->interval() <= 10000);
+    QVERIFY(QMetaObject::invokeMethod(restore, "timeout"));
+    QVERIFY(!(screen.window()->windowState() & Qt::WindowMinimized));
+    QVERIFY(screen.window()->isVisible());
+
+    // Brought back from a task bar before the time is up, it is left alone.
+    screen.window()->setWindowState(Qt::WindowMinimized);
+    QVERIFY(restore->isActive());
+    screen.window()->setWindowState(Qt::WindowNoState);
+    QVERIFY(!restore->isActive());
 }
 
 void TestScreenModel::openboxGetsAWindowTypeWithoutMinimise_data()

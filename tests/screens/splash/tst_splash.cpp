@@ -8,6 +8,8 @@
 #include "screens/start/frmstart.h"
 #include "support/testprogram.h"
 
+#include <QEventLoop>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void linkTargetsAndTooltips();
     void timerKeepsCountingAfterALinkClick();
     void linkThatNothingCanOpenIsReportedAndTheScreenStays();
+    void minuteEndingUnderTheLinksMessageLeavesSoundly_data();
+    void minuteEndingUnderTheLinksMessageLeavesSoundly();
     void captionsAtLoad();
     void centringOnTheScreensWidth();
     void creditsWrapAfterTheClassAndLeaveGapsForTheLinks();
@@ -209,6 +213,52 @@ void TestSplash::linkThatNothingCanOpenIsReportedAndTheScreenStays()
     // And the splash screen still leaves as before.
     act("timer");
     QVERIFY(t->program.frmStart().isLoaded());
+}
+
+void TestSplash::minuteEndingUnderTheLinksMessageLeavesSoundly_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("a label inside the link") << "MailMarlow1";
+    QTest::newRow("the link control itself") << "LinkOrlingen1";
+}
+
+// The box waits in a loop of its own inside the link's mouse-release handler. When Timer1's
+// minute ends in there, the splash screen leaves and the loop runs the deferred deletions; the
+// link and its label must still be there when the box returns into their handler.
+void TestSplash::minuteEndingUnderTheLinksMessageLeavesSoundly()
+{
+    QFETCH(QString, link);
+    t->links.opens = false;
+    QPointer<QTimer> timer = splash().ctl("Timer1").timer();
+    QPointer<QWidget> linkWidget = splash().ctl(link).widget();
+    QPointer<QWidget> window = splash().window();
+    bool linkAliveAfterTheBox = false;
+    t->boxes.whileOpen = [&] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        Drive::settle();
+        QVERIFY(!splash().isLoaded());
+        QVERIFY(t->program.frmStart().isLoaded());
+        linkAliveAfterTheBox = bool(linkWidget);
+    };
+    clickMiddle(link);
+    t->boxes.whileOpen = {};
+
+    QCOMPARE(t->boxes.shown.size(), 1);
+    QVERIFY(linkAliveAfterTheBox);
+    QVERIFY(!splash().isLoaded());
+    FrmStart &start = t->program.frmStart();
+    QVERIFY(start.isLoaded() && start.window()->isVisible());
+    QVERIFY(t->exits.isEmpty());
+    Drive::settle();
+    QVERIFY(!window);
+    // The name screen works as ever.
+    Drive::key(start, Qt::Key_Escape);
+    QCOMPARE(t->exits, QList<int>{0});
 }
 
 void TestSplash::captionsAtLoad()
