@@ -48,6 +48,8 @@ bool isUsableFontSize(float points);
 bool ShowFont(Control &dialog, Dialogs &dialogs, QWidget *parent);
 FontChoice choice(const Control &dialog);
 
+// Opens the printer dialog on the paper the system gives the printer it starts with (a queue's
+// default, or the machine's paper size); false when the user cancels.
 bool ShowPrinter(Dialogs &dialogs, QPrinter &printer, QWidget *parent);
 
 } // namespace CommonDialogs

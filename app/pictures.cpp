@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "assets.h"
 #include "errors.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -180,6 +182,38 @@ QPixmap render(const QString &source, QSize logicalSize, qreal devicePixelRatio)
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+// A built-in bitmap made at build time from a drawing is drawn from that drawing where the
+// drawing itself is wanted.
+static QString drawingOf(const QString &source)
+{
+    if (source == Assets::Urkunde)
+        return Assets::UrkundeDrawing;
+    return isSvg(source) ? source : QString();
+}
+
+bool isForPrinter(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture);
+}
+
+void drawForPrinter(QPainter &painter, const QString &source, const QPixmap &shown)
+{
+    const QSizeF size = shown.deviceIndependentSize();
+    const QString drawing = drawingOf(source);
+    if (!drawing.isEmpty()) {
+        QSvgRenderer renderer(drawing);
+        if (renderer.isValid()) {
+            renderer.render(&painter, QRectF(QPointF(), size));
+            return;
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawPixmap(QRectF(QPointF(), size), shown, QRectF(shown.rect()));
+    painter.restore();
 }
 
 qreal defaultDevicePixelRatio()

@@ -106,7 +106,7 @@ bool Screen::setPicture(const QString &source)
     const qreal dpr = m_window ? m_window->devicePixelRatioF() : Pictures::defaultDevicePixelRatio();
     const QPixmap picture = size.isValid() ? Pictures::render(source, size, dpr) : QPixmap();
     if (m_window)
-        m_window->setBackPicture(picture);
+        m_window->setBackPicture(picture, source);
     return source.isEmpty() || !picture.isNull();
 }
 

@@ -346,9 +346,10 @@ ScreenWindow::ScreenWindow(Qt::WindowFlags flags)
     setMouseTracking(true);
 }
 
-void ScreenWindow::setBackPicture(const QPixmap &picture)
+void ScreenWindow::setBackPicture(const QPixmap &picture, const QString &source)
 {
     m_backPicture = picture;
+    m_backSource = source;
     update();
 }
 
@@ -505,5 +506,9 @@ void ScreenWindow::paintEvent(QPaintEvent *)
     if (m_backPicture.isNull())
         return;
     QPainter p(this);
+    if (Pictures::isForPrinter(p)) {
+        Pictures::drawForPrinter(p, m_backSource, m_backPicture);
+        return;
+    }
     p.drawPixmap(0, 0, m_backPicture);
 }

@@ -153,7 +153,9 @@ public:
 
     void setDefaultButton(QAbstractButton *button) { m_default = button; }
     void setCancelButton(QAbstractButton *button) { m_cancel = button; }
-    void setBackPicture(const QPixmap &picture);
+    // The picture as the screen shows it, and the source it was drawn from, which a printer
+    // draws it from instead.
+    void setBackPicture(const QPixmap &picture, const QString &source);
     void setKeyPreview(bool on) { m_keyPreview = on; }
     void watchKeysOf(QWidget *child);
     void allowClose() { m_closing = true; }
@@ -183,6 +185,7 @@ private:
     QPointer<QAbstractButton> m_default;
     QPointer<QAbstractButton> m_cancel;
     QPixmap m_backPicture;
+    QString m_backSource;
     bool m_keyPreview = false;
     bool m_closing = false;
     QPointer<QWidget> m_holder;

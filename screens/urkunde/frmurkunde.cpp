@@ -227,7 +227,7 @@ void FrmUrkunde::cmdDrucken_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(design().caption);
-    printer.setPageOrientation(PrintForm::orientationFor(*this));
+    printer.setPageOrientation(PrintForm::orientationFor({scaleWidth(), scaleHeight()}));
     try {
         // Cancelling ends the click with nothing printed.
         if (!CommonDialogs::ShowPrinter(program().dialogs(), printer, window()))
@@ -238,7 +238,7 @@ void FrmUrkunde::cmdDrucken_Click()
     for (const QString &button : buttonsInPrintOrder())
         ctl(button).setVisible(false);
     try {
-        PrintForm::print(*this, printer);
+        PrintForm::print(*window(), {scaleWidth(), scaleHeight()}, printer);
     } catch (const std::exception &) {
         // A failed print ends quietly; the buttons come back all the same.
     }
