@@ -34,6 +34,8 @@ print_to() {
     dialog=$(wait_window "Drucken") || exit 1
     [[ $(xprop -id "$dialog" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$urkunde")"* ]] \
         || fail "the printer dialog does not belong to the certificate: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
+    [[ $(xprop -id "$dialog" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] \
+        || fail "the printer dialog is not modal: $(xprop -id "$dialog" _NET_WM_STATE)"
     in_front "$dialog" || fail "the printer dialog is not in front of the certificate"
     focus "$dialog"
     sleep 0.5
