@@ -18,6 +18,8 @@ inline const QString FangTile = QStringLiteral(":/tiles/tile-fang.png");
 // The certificate's picture, drawn at build time from its SVG source; the same file lies
 // beside the program, where a school may replace it.
 inline const QString Urkunde = QStringLiteral(":/urkunde/Urkunde.bmp");
+// The drawing it is made from; a printer draws the built-in picture from this.
+inline const QString UrkundeDrawing = QStringLiteral(":/assets/urkunde.svg");
 // Made at build time from the real labyrinth.
 inline const QString LabyTile = QStringLiteral(":/tiles/tile-laby.png");
 } // namespace Assets

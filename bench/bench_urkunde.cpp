@@ -1,6 +1,10 @@
 // Measures what the teacher feels on the certificate: how long it takes to open (reading
 // Urkunde.bmp beside the program and the stored layout, and the first paint), what one step of
-// a drag costs with its repaint, and how long a print into a PDF file takes.
+// a drag costs with its repaint, and how long a print takes from "OK" in the printer dialog to
+// the job handed over: into a PDF file, and with a queue's name as argument also to that print
+// queue (CUPS_SERVER names the server).
+//
+//   zeigerdiplom-bench-urkunde [QUEUE]
 #include "app/desktop/desktopdialogs.h"
 #include "bench/samples.h"
 #include "tools/offscreenprogram.h"
@@ -22,24 +26,43 @@
 
 namespace {
 
-// Prints into a PDF file without asking.
-class PdfDialogs : public DesktopDialogs
+// Prints into a PDF file, or to the queue when one is named, without asking.
+class PrintDialogs : public DesktopDialogs
 {
 public:
-    explicit PdfDialogs(const QString &file)
+    explicit PrintDialogs(const QString &file)
         : m_file(file)
     {
     }
     bool choosePrinter(QPrinter &printer, QWidget *) override
     {
+        if (!queue.isEmpty()) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(queue);
+            return true;
+        }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_file);
         return true;
     }
 
+    QString queue;
+
 private:
     QString m_file;
 };
+
+std::vector<double> timePrints(FrmUrkunde &urkunde)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < 10; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        urkunde.cmdDrucken_Click();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
 
 } // namespace
 
@@ -54,7 +77,7 @@ int main(int argc, char *argv[])
     Program &program = offscreen.program;
     program.vars().Schueler = QStringLiteral("Anna");
     QTemporaryDir out;
-    PdfDialogs dialogs(out.filePath(QStringLiteral("urkunde.pdf")));
+    PrintDialogs dialogs(out.filePath(QStringLiteral("urkunde.pdf")));
     program.setDialogs(dialogs);
     FrmUrkunde &urkunde = program.frmUrkunde();
     // The hub stays open beneath, as in the program, so that closing the certificate ends nothing.
@@ -94,18 +117,16 @@ int main(int argc, char *argv[])
         printSamples("cert_drag_us", us);
     }
     {
-        std::vector<double> ms;
-        for (int i = 0; i < 10; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            urkunde.cmdDrucken_Click();
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
+        const std::vector<double> ms = timePrints(urkunde);
         if (QFile(out.filePath(QStringLiteral("urkunde.pdf"))).size() == 0) {
             std::fprintf(stderr, "the print wrote no PDF file\n");
             return 1;
         }
         printSamples("cert_print_ms", ms);
+    }
+    if (app.arguments().size() > 1) {
+        dialogs.queue = app.arguments().at(1);
+        printSamples("cert_print_queue_ms", timePrints(urkunde));
     }
     return 0;
 }

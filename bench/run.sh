@@ -8,6 +8,7 @@
 set -uo pipefail
 bench_dir=$(cd "$(dirname "$0")" && pwd)
 source "$bench_dir/../tests/realwindow/xsession.sh"
+source "$bench_dir/../tests/realwindow/printserver.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-5}
 ((runs >= 5)) || fail "at least 5 runs"
@@ -24,7 +25,7 @@ stop_load() {
     for pid in "${load_pids[@]}"; do kill "$pid" 2>/dev/null; done
     load_pids=()
 }
-trap 'stop_load; cleanup' EXIT
+trap 'stop_load; stop_print_server; cleanup' EXIT
 
 # Runs a benchmark binary and keeps its "key value" lines under the prefix.
 record() {
@@ -106,6 +107,9 @@ under_load() {
 }
 
 start_x
+# The certificate also prints through a queue of a private print server, as at school.
+start_print_server
+add_queue Bench A4
 echo "Benchmarks under Xvfb on $DISPLAY, $runs runs each; this takes a few minutes." >&2
 
 # One launch of each first, not counted: it fills the disk cache for both.
@@ -119,7 +123,7 @@ for _ in $(seq "$runs"); do
     record fang "$fang" tick 1000
     record fang "$fang" setups 2000
     record laby "$build/zeigerdiplom-bench-laby"
-    record cert "$build/zeigerdiplom-bench-urkunde"
+    record cert "$build/zeigerdiplom-bench-urkunde" Bench
     record store "$build/zeigerdiplom-bench-settings"
 done
 under_load loaded "$fang" run 5
@@ -186,6 +190,7 @@ row "labyrinth: wall contact with repaint" us laby.laby_wall_paint_us - -
 row "certificate: load and first paint" ms cert.cert_load_ms - -
 row "certificate: drag step with repaint" us cert.cert_drag_us - -
 row "certificate: print into a PDF file" ms cert.cert_print_ms - -
+row "certificate: print to a CUPS queue" ms cert.cert_print_queue_ms - -
 row "settings: the hub's read of the password" us store.store_read_password_us - -
 row "settings: the certificate's eight reads" us store.store_read_layout_us - -
 row "settings: the eight reads from the system file" us store.store_read_layout_system_us - -

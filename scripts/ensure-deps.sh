@@ -10,6 +10,8 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fontconfig
   xvfb xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
+  libpaper-dev
+  cups-daemon cups-client cups-server-common
 )
 
 missing=()
@@ -26,6 +28,26 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 # apt's progress lines and notices go to a log, shown only when something fails.
 log=$(mktemp)
+# The print tests start a CUPS server of their own; the system's print service, which installing
+# cups-daemon would start, is kept from starting (policy-rc.d answers 101, "not allowed"), and
+# whatever policy the machine had is put back afterwards.
+policy=/usr/sbin/policy-rc.d
+saved_policy=""
+if [[ -e "$policy" ]]; then
+  saved_policy=$(mktemp)
+  $sudo cp -p "$policy" "$saved_policy"
+fi
+restore_policy() {
+  if [[ -n "$saved_policy" ]]; then
+    $sudo cp -p "$saved_policy" "$policy"
+    rm -f "$saved_policy"
+  else
+    $sudo rm -f "$policy"
+  fi
+}
+trap restore_policy EXIT
+printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+$sudo chmod 755 "$policy"
 if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
   cat "$log" >&2
   rm -f "$log"

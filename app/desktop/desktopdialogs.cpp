@@ -1,6 +1,7 @@
 #include "desktopdialogs.h"
 
 #include "fontdialog.h"
+#include "systempaper.h"
 
 #include "app/model/windowhints.h"
 
@@ -17,13 +18,31 @@ bool DesktopDialogs::chooseFont(FontChoice &choice, int flags, QWidget *parent)
     return true;
 }
 
+namespace {
+
+// The name of the queue the printer prints to, empty for a file.
+QString queueOf(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
+}
+
+} // namespace
+
 bool DesktopDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
 {
+    const QString queue = queueOf(printer);
+    const QPageSize paper = printer.pageLayout().pageSize();
     QPrintDialog dialog(&printer, parent);
     // One page, nothing to select from.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     WindowHints::withoutMinimise(&dialog);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // Another queue chosen in the dialog keeps the paper that the first one gave unless its own
+    // default paper takes over; a paper the user picked stays.
+    if (queueOf(printer) != queue && printer.pageLayout().pageSize().isEquivalentTo(paper))
+        printer.setPageSize(SystemPaper::paperFor(printer));
+    return true;
 }

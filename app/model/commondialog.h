@@ -74,6 +74,8 @@ bool isUsableFontSize(float points);
 bool ShowFont(Control &dialog, Dialogs &dialogs, QWidget *parent);
 FontChoice choice(const Control &dialog);
 
+// Opens the printer dialog for the print that follows, on the paper the printer was set up with;
+// false when the user cancels.
 bool ShowPrinter(Dialogs &dialogs, QPrinter &printer, QWidget *parent);
 
 } // namespace CommonDialogs

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -180,6 +181,29 @@ QPixmap render(const QString &source, QSize logicalSize, qreal devicePixelRatio)
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+bool isForPrinter(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture);
+}
+
+void drawForPrinter(QPainter &painter, const QString &source, const QString &drawnFrom, const QPixmap &shown)
+{
+    const QSizeF size = shown.deviceIndependentSize();
+    const QString drawing = !drawnFrom.isEmpty() ? drawnFrom : (isSvg(source) ? source : QString());
+    if (!drawing.isEmpty()) {
+        QSvgRenderer renderer(drawing);
+        if (renderer.isValid()) {
+            renderer.render(&painter, QRectF(QPointF(), size));
+            return;
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawPixmap(QRectF(QPointF(), size), shown, QRectF(shown.rect()));
+    painter.restore();
 }
 
 qreal defaultDevicePixelRatio()

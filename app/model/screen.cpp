@@ -117,13 +117,13 @@ void Screen::setMousePointer(const Pointer &pointer)
         m_window->setCursor(Pictures::cursor(pointer));
 }
 
-bool Screen::setPicture(const QString &source)
+bool Screen::setPicture(const QString &source, const QString &drawnFrom)
 {
     const QSize size = source.isEmpty() ? QSize() : Pictures::naturalSize(source);
     const qreal dpr = m_window ? m_window->devicePixelRatioF() : Pictures::defaultDevicePixelRatio();
     const QPixmap picture = size.isValid() ? Pictures::render(source, size, dpr) : QPixmap();
     if (m_window)
-        m_window->setBackPicture(picture);
+        m_window->setBackPicture(picture, source, drawnFrom);
     return source.isEmpty() || !picture.isNull();
 }
 

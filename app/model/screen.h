@@ -60,8 +60,9 @@ public:
     void setBackColor(VbColor color);
     void setMousePointer(const Pointer &pointer);
     // The screen's picture, drawn at its own size from the client area's top-left corner under
-    // every control. Returns false, leaving no picture, when the source cannot be read.
-    bool setPicture(const QString &source);
+    // every control. Returns false, leaving no picture, when the source cannot be read. A bitmap
+    // made from a drawing names it in drawnFrom, and a printer draws the picture from it.
+    bool setPicture(const QString &source, const QString &drawnFrom = {});
     const Pointer &mousePointer() const { return m_pointer; }
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }

@@ -105,13 +105,14 @@ void FrmUrkunde::Form_Load()
     setHeight(9000);
     // The picture beside the program wins; without a whole, readable one of a sensible size the
     // built-in picture shows, rather than half a picture or none.
-    QString picture = Assets::Urkunde;
+    // The built-in picture is printed from the drawing it was made from.
+    QString picture;
     try {
         picture = Pictures::loadFile(QDir(program().appPath()).filePath(QStringLiteral("Urkunde.bmp")));
     } catch (const RuntimeError &) {
     }
-    if (!setPicture(picture))
-        setPicture(Assets::Urkunde);
+    if (picture.isEmpty() || !setPicture(picture))
+        setPicture(Assets::Urkunde, Assets::UrkundeDrawing);
 
     Control &name = ctl("cmdLabel", 0);
     Control &score = ctl("cmdLabel", 1);
@@ -226,7 +227,7 @@ void FrmUrkunde::cmdDrucken_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(design().caption);
-    printer.setPageOrientation(PrintForm::orientationFor(*this));
+    PrintForm::setUp(printer, {scaleWidth(), scaleHeight()});
     try {
         // Cancelling ends the click with nothing printed.
         if (!CommonDialogs::ShowPrinter(program().dialogs(), printer, window()))
@@ -237,7 +238,7 @@ void FrmUrkunde::cmdDrucken_Click()
     for (const QString &button : buttonsInPrintOrder())
         ctl(button).setVisible(false);
     try {
-        PrintForm::print(*this, printer);
+        PrintForm::print(*window(), {scaleWidth(), scaleHeight()}, printer);
     } catch (const std::exception &) {
         // A failed print ends quietly; the buttons come back all the same.
     }

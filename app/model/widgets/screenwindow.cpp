@@ -1,5 +1,7 @@
 #include "screenwindow.h"
 
+#include "pictures.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,9 +16,11 @@ ScreenWindow::ScreenWindow(Qt::WindowFlags flags)
     setMouseTracking(true);
 }
 
-void ScreenWindow::setBackPicture(const QPixmap &picture)
+void ScreenWindow::setBackPicture(const QPixmap &picture, const QString &source, const QString &drawnFrom)
 {
     m_backPicture = picture;
+    m_backSource = source;
+    m_backDrawnFrom = drawnFrom;
     update();
 }
 
@@ -173,5 +177,9 @@ void ScreenWindow::paintEvent(QPaintEvent *)
     if (m_backPicture.isNull())
         return;
     QPainter p(this);
+    if (Pictures::isForPrinter(p)) {
+        Pictures::drawForPrinter(p, m_backSource, m_backDrawnFrom, m_backPicture);
+        return;
+    }
     p.drawPixmap(0, 0, m_backPicture);
 }

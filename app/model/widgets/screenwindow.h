@@ -18,7 +18,9 @@ public:
 
     void setDefaultButton(QAbstractButton *button) { m_default = button; }
     void setCancelButton(QAbstractButton *button) { m_cancel = button; }
-    void setBackPicture(const QPixmap &picture);
+    // The picture as the screen shows it, the source it was drawn from and, for a bitmap made
+    // from a drawing, that drawing: a printer draws it from those instead.
+    void setBackPicture(const QPixmap &picture, const QString &source, const QString &drawnFrom);
     void setKeyPreview(bool on) { m_keyPreview = on; }
     void watchKeysOf(QWidget *child);
     void allowClose() { m_closing = true; }
@@ -48,6 +50,8 @@ private:
     QPointer<QAbstractButton> m_default;
     QPointer<QAbstractButton> m_cancel;
     QPixmap m_backPicture;
+    QString m_backSource;
+    QString m_backDrawnFrom;
     bool m_keyPreview = false;
     bool m_closing = false;
     QPointer<QWidget> m_holder;

@@ -46,6 +46,10 @@ private Q_SLOTS:
     void fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored();
     void cancelledFontDialogChangesNothing();
     void printGivesOnePageWithPictureTextsAndNoButtons();
+    void printedPageIsDrawnForThePrinter_data();
+    void printedPageIsDrawnForThePrinter();
+    void pageFollowsTheMachinesPaper_data();
+    void pageFollowsTheMachinesPaper();
     void cancelledOrFailedPrintLeavesTheButtons();
     void onlyAVerdictOfExactlyMinusOneOpensEditMode_data();
     void onlyAVerdictOfExactlyMinusOneOpensEditMode();
@@ -726,6 +730,167 @@ void TestUrkunde::printGivesOnePageWithPictureTextsAndNoButtons()
             }
         }
     QVERIFY2(std::abs((right - left + 1) - 441) <= 4, qPrintable(QString::number(right - left + 1)));
+}
+
+namespace {
+
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page of the PDF at this resolution.
+QImage renderedPage(const QString &pdf, int dpi, const QString &stem, const QStringList &crop = {})
+{
+    output("pdftoppm", QStringList{"-r", QString::number(dpi), "-png", "-singlefile"} + crop + QStringList{pdf, stem});
+    return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// Mean difference per channel, 0 to 1, between the shot and the part of the page at offset.
+double meanDifference(const QImage &shot, const QImage &page, QPoint offset)
+{
+    double sum = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = shot.pixel(x, y);
+            const QPoint at(x + offset.x(), y + offset.y());
+            const QRgb b = page.rect().contains(at) ? page.pixel(at) : qRgb(255, 255, 255);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (3.0 * 255 * shot.width() * shot.height());
+}
+
+} // namespace
+
+void TestUrkunde::printedPageIsDrawnForThePrinter_data()
+{
+    QTest::addColumn<bool>("ownPicture");
+    QTest::newRow("built-in picture, from its drawing") << false;
+    QTest::newRow("picture beside the program") << true;
+}
+
+// The page is the screen drawn again for the printer: the texts as text in embedded fonts, the
+// picture without JPEG's losses, at 96 dots per inch the same pixels as the screen in the same
+// places, and at 600 the name's edges as sharp as the printer makes them.
+void TestUrkunde::printedPageIsDrawnForThePrinter()
+{
+    QFETCH(bool, ownPicture);
+    if (ownPicture) {
+        // Small squares in many colours, which JPEG would smear into each other.
+        QImage squares(799, 599, QImage::Format_RGB888);
+        for (int y = 0; y < squares.height(); ++y)
+            for (int x = 0; x < squares.width(); ++x)
+                squares.setPixel(x, y, qRgb((x / 16 * 37) % 256, (y / 16 * 53) % 256, ((x / 16 + y / 16) % 2) * 255));
+        QVERIFY(squares.save(t->programDir() + "/Urkunde.bmp", "BMP"));
+    }
+    t->vars().Schueler = QStringLiteral("Jonas Wüst");
+    FrmUrkunde &urkunde = open();
+    urkunde.ctl("cmdLabel", 0).move(4440, 2040);
+    urkunde.ctl("cmdLabel", 1).move(5175, 5160);
+    enterEditMode();
+    t->dialogs.fontAnswer = FontChoice{{"Arial", 36, true}, 0x00000000};
+    Drive::click(urkunde.ctl("cmdSchrift"));
+    Drive::click(urkunde.ctl("cmdEdit"));
+
+    // What the screen shows with the buttons hidden, as the print hides them.
+    for (const QString &b : FrmUrkunde::buttonsInPrintOrder())
+        urkunde.ctl(b).setVisible(false);
+    const QImage shot = urkunde.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QString &b : FrmUrkunde::buttonsInPrintOrder())
+        urkunde.ctl(b).setVisible(true);
+
+    QTemporaryDir out;
+    t->dialogs.pdfFile = out.filePath("urkunde.pdf");
+    Drive::click(urkunde.ctl("cmdDrucken"));
+    QVERIFY(QFile::exists(t->dialogs.pdfFile));
+
+    const QString fonts = output("pdffonts", {t->dialogs.pdfFile});
+    const QStringList fontRows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(!fontRows.isEmpty(), qPrintable(fonts));
+    for (const QString &row : fontRows)
+        QVERIFY2(row.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")), qPrintable(fonts));
+    QVERIFY2(output("pdftotext", {t->dialogs.pdfFile, "-"}).contains("Jonas Wüst"), qPrintable(output("pdftotext", {t->dialogs.pdfFile, "-"})));
+    const QString images = output("pdfimages", {"-list", t->dialogs.pdfFile});
+    QVERIFY2(!images.contains("jpeg") && !images.contains("<"), qPrintable(images));
+    if (ownPicture)
+        QVERIFY2(images.contains(QRegularExpression("\\b799\\s+599\\b")), qPrintable(images));
+
+    // The client area lies in the middle of the page, where the screen's pixels are. The middle
+    // falls between two pixels at 96 dots per inch, and at 192 too, so the page is compared at
+    // 192 with the screen's pixels doubled, and one of those (half a screen pixel) is no shift.
+    const QImage page = renderedPage(t->dialogs.pdfFile, 192, out.filePath("page"));
+    QVERIFY(!page.isNull());
+    const QImage doubled = shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPoint middle((page.width() - doubled.width()) / 2, (page.height() - doubled.height()) / 2);
+    QPoint best = middle;
+    double bestDifference = 1;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const double difference = meanDifference(doubled, page, middle + QPoint(dx, dy));
+            if (difference < bestDifference) {
+                bestDifference = difference;
+                best = middle + QPoint(dx, dy);
+            }
+        }
+    qInfo("mean difference %.4f at offset %d, %d from the middle", bestDifference, best.x() - middle.x(), best.y() - middle.y());
+    QVERIFY2((best - middle).manhattanLength() <= 1, qPrintable(QString("best at %1, %2").arg(best.x() - middle.x()).arg(best.y() - middle.y())));
+    QVERIFY2(bestDifference < 0.02, qPrintable(QString::number(bestDifference)));
+
+    // At 600 dots per inch: the name's ink is black and its edges one or two device pixels wide,
+    // not the six that a screen pixel would be. On the built-in picture it lies on white.
+    if (ownPicture)
+        return;
+    const Control &name = urkunde.ctl("cmdLabel", 0);
+    const double scale = 600.0 / 96;
+    const QRect box(qRound((best.x() / 2.0 + Twips::toPixels(name.left())) * scale), qRound((best.y() / 2.0 + Twips::toPixels(name.top())) * scale),
+                    qRound(Twips::toPixels(name.width()) * scale), qRound(Twips::toPixels(name.height()) * scale));
+    const QImage fine = renderedPage(t->dialogs.pdfFile, 600, out.filePath("fine"),
+        {"-x", QString::number(box.x()), "-y", QString::number(box.y()), "-W", QString::number(box.width()), "-H", QString::number(box.height())});
+    QVERIFY(!fine.isNull());
+    int ink = 0, grey = 0;
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x) {
+            const int value = qGray(fine.pixel(x, y));
+            if (value < 64)
+                ++ink;
+            else if (value < 192)
+                ++grey;
+        }
+    qInfo("name at 600 dpi: %d ink pixels, %d grey ones", ink, grey);
+    QVERIFY2(ink > 10000, qPrintable(QString::number(ink)));
+    QVERIFY2(grey < ink / 8, qPrintable(QString("%1 grey against %2 ink").arg(grey).arg(ink)));
+}
+
+void TestUrkunde::pageFollowsTheMachinesPaper_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("A4") << "a4" << "842 x 595";
+    QTest::newRow("Letter") << "letter" << "792 x 612";
+}
+
+// For a PDF file the paper is the machine's, as libpaper says; the certificate lies landscape
+// on it, at its own size in the middle.
+void TestUrkunde::pageFollowsTheMachinesPaper()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, pageSize);
+    QTemporaryDir out;
+    QFile conf(out.filePath("papersize"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(paper.toLatin1() + "\n");
+    conf.close();
+    qputenv("PAPERCONF", QFile::encodeName(conf.fileName()));
+    FrmUrkunde &urkunde = open();
+    t->dialogs.pdfFile = out.filePath("urkunde.pdf");
+    Drive::click(urkunde.ctl("cmdDrucken"));
+    qunsetenv("PAPERCONF");
+    const QString facts = output("pdfinfo", {t->dialogs.pdfFile});
+    QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pageSize) + " pts")), qPrintable(facts));
 }
 
 void TestUrkunde::cancelledOrFailedPrintLeavesTheButtons()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPageSize>
+
+class QPrinter;
+
+// The paper a print starts on, as the system says, never a size of the program's own: a print
+// queue's default paper, else the machine's paper size (libpaper: /etc/papersize, or what the
+// administrator put in its place), else the paper of the user's locale.
+namespace SystemPaper {
+
+QPageSize machinePaper();
+
+// For a print queue its own default paper where it names one; for a PDF file, or a queue that
+// names none, the machine's.
+QPageSize paperFor(const QPrinter &printer);
+
+} // namespace SystemPaper
