@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/qtplatform.h"
 #include "app/randomsource.h"
 #include "app/startup.h"
 #include "settings/settingsstore.h"
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
         std::fputs("zeigerdiplom: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); bitte auf einem Desktop starten.\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    QtPlatform::Arguments qtArguments(argc, argv, QtPlatform::chosen(QtPlatform::Session::current()));
+    QApplication app(qtArguments.argc(), qtArguments.argv());
     configureApplication(app);
 
     MessageBoxes messageBoxes;
