@@ -44,6 +44,11 @@ test-sanitize: deps
 test-debian13:
 	@scripts/test-debian13.sh
 
+# The package checked by lintian, installed, started and removed on fresh Debian 12 and 13 trees
+# kept in /var/cache/zeigerdiplom (root).
+test-package: package
+	@scripts/test-package.sh "$$(ls -t $(BUILD_DIR)/zeigerdiplom_*_amd64.deb | head -n1)"
+
 # Runs the fuzz target for ten minutes and keeps what it found in the tree's corpus.
 fuzz-merge: configure
 	@scripts/fuzz.sh $(CURDIR)/$(BUILD_DIR)/fuzz 600 --merge

@@ -23,10 +23,11 @@ tree_timed() {
     tree_log "$what: $((SECONDS - started)) s"
 }
 
-# One run at a time per cache: two clones must not make or change the same tree together.
+# One run at a time per tree (or group of trees, by name): two clones must not make or change
+# the same tree together.
 tree_lock() {
     mkdir -p "$ZD_TREE_CACHE"
-    exec 9>"$ZD_TREE_CACHE/lock"
+    exec 9>"$ZD_TREE_CACHE/$1.lock"
     flock 9
 }
 

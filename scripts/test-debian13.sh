@@ -19,7 +19,7 @@ tree="$ZD_TREE_CACHE/trixie"
 build=/var/tmp/zeigerdiplom-build
 started=$SECONDS
 
-tree_lock
+tree_lock trixie
 tree_timed "Debian 13 tree (debootstrap, only when it is not there yet)" tree_make "$tree" trixie --variant=minbase
 tree_mount_system "$tree"
 tree_bind "$tree" "$clone" /src
