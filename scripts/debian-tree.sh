@@ -85,9 +85,13 @@ tree_make() {
 
 # Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit.
 tree_mount_system() {
-    local dir=$1
+    local dir=$1 m
     trap tree_unmount_all EXIT
     trap 'exit 130' INT TERM
+    # A run killed outright (SIGKILL, a power cut) had no chance to unmount.
+    for m in $(mounts_below "$dir"); do
+        umount -R "$m" 2>/dev/null || umount -R -l "$m"
+    done
     mkdir -p "$dir/proc" "$dir/sys" "$dir/dev"
     mount -t proc proc "$dir/proc" && tree_mounts+=("$dir/proc")
     mount --rbind /sys "$dir/sys" && mount --make-rslave "$dir/sys" && tree_mounts+=("$dir/sys")
