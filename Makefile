@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= $(BUILD_DIR)/sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-sanitize fuzz-merge shots bench package clean
+.PHONY: all deps configure build run test test-sanitize test-debian13 test-package fuzz-merge shots bench package clean
 
 all: build
 
@@ -39,6 +39,15 @@ test-sanitize: deps
 		|| { cat $(SANITIZE_DIR).log; exit 1; }
 	@echo "Sanitizer build: running every test again"
 	@cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -E '^fuzz_'
+
+# The same source built and tested in a Debian 13 tree kept in /var/cache/zeigerdiplom (root).
+test-debian13:
+	@scripts/test-debian13.sh
+
+# The package checked by lintian, installed, started and removed on fresh Debian 12 and 13 trees
+# kept in /var/cache/zeigerdiplom (root).
+test-package: package
+	@scripts/test-package.sh "$$(ls -t $(BUILD_DIR)/zeigerdiplom_*_amd64.deb | head -n1)"
 
 # Runs the fuzz target for ten minutes and keeps what it found in the tree's corpus.
 fuzz-merge: configure

@@ -1,6 +1,7 @@
 #include "app/desktop/desktopmessageboxes.h"
 #include "app/program.h"
 #include "app/model/randomsource.h"
+#include "app/qtplatform.h"
 #include "app/startup.h"
 #include "settings/settingsstore.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
         std::fputs("zeigerdiplom: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); bitte auf einem Desktop starten.\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    QtPlatform::Arguments qtArguments(argc, argv, QtPlatform::chosen(QtPlatform::Session::current()));
+    QApplication app(qtArguments.argc(), qtArguments.argv());
     configureApplication(app);
 
     DesktopMessageBoxes messageBoxes;

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, but only those that
-# are missing, so that a second run costs a few dpkg queries and nothing else.
+# are missing, so that a second run costs a few dpkg queries and nothing else. Further packages
+# that one command alone needs (debootstrap, lintian) can be named on the command line.
+#
+# Debian 12 and Debian 13 name every package below alike: clang's runtime comes through
+# libclang-rt-dev, which each release points at its own clang (14 and 19).
 set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  clang libclang-rt-14-dev dpkg-dev
+  clang libclang-rt-dev dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
   qt6-translations-l10n
   fonts-liberation2 fontconfig
   xvfb xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
   libpaper-dev
   cups-daemon cups-client cups-server-common
+  weston xwayland qt6-wayland
+  "$@"
 )
 
 missing=()

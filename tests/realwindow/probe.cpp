@@ -7,6 +7,9 @@
 //   probe hub SHOT.png
 //       "points attempts errors" as the hub's score labels show them, read by comparing each
 //       label with the program's own label drawn with every candidate number
+//   probe window TITLE
+//       a plain window with the frame Qt gives by default (minimise and maximise boxes), open
+//       until the probe is ended: what a frame that offers those boxes looks like
 #include "tools/offscreenprogram.h"
 #include "app/model/randomsource.h"
 #include "app/startup.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -186,6 +190,14 @@ int main(int argc, char *argv[])
         configureApplication(app);
         return hub(QImage(QString::fromLocal8Bit(argv[2])));
     }
-    std::fprintf(stderr, "usage: probe buttons SHOT RRGGBB MAXTOP | probe hub SHOT\n");
+    if (argc == 3 && QByteArray(argv[1]) == "window") {
+        QApplication app(argc, argv);
+        QWidget window;
+        window.setWindowTitle(QString::fromLocal8Bit(argv[2]));
+        window.resize(400, 300);
+        window.show();
+        return app.exec();
+    }
+    std::fprintf(stderr, "usage: probe buttons SHOT RRGGBB MAXTOP | probe hub SHOT | probe window TITLE\n");
     return 2;
 }

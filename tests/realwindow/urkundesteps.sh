@@ -129,6 +129,14 @@ print_to_pdf() {
         sleep 0.1
     done
     [[ -n "$pdf" ]] || fail "no PDF was printed"
+    # The file shows up as soon as the printing starts; it is read once it has stopped growing.
+    local size="" last=""
+    for _ in $(seq 50); do
+        size=$(stat -c %s "$pdf")
+        [[ "$size" == "$last" ]] && pdfinfo "$pdf" 2>/dev/null | grep -Eq '^Pages: +1$' && break
+        last=$size
+        sleep 0.2
+    done
     pdfinfo "$pdf" | grep -Eq '^Pages: +1$' || fail "the PDF has not one page: $(pdfinfo "$pdf")"
     pdftoppm -r 96 -png -singlefile "$pdf" "$session_dir/page"
     (($(colour_pixels "$session_dir/page.png" "#FF6666") > 2000)) || fail "the print does not show the picture"

@@ -76,10 +76,11 @@ start_program() {
     program_pid=$!
 }
 
-# Prints the id of the visible window with exactly this title, waiting up to 15 seconds.
+# Prints the id of the visible window with exactly this title, waiting up to 15 seconds or as
+# many as the second argument says.
 wait_window() {
     local title=$1 id=""
-    for _ in $(seq 150); do
+    for _ in $(seq $(( ${2:-15} * 10 ))); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.1

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QSizeF>
 #include <QTest>
 
 #include <cmath>
@@ -600,6 +601,11 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
 {
     FrmUrkunde &urkunde = open();
     enterEditMode();
+    // Both texts start in 10 pt; what 20.25 pt measures is each release's font rounding, so the
+    // texts are held against their own size before the change.
+    QSizeF before[2];
+    for (int index : {0, 1})
+        before[index] = {urkunde.ctl("cmdLabel", index).width(), urkunde.ctl("cmdLabel", index).height()};
     const FontSpec chosen{"Times New Roman", 20.25f, true, true, true, true};
     t->dialogs.fontAnswer = FontChoice{chosen, 0x00FF00FF};
     Drive::click(urkunde.ctl("cmdSchrift"));
@@ -615,11 +621,17 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
         QCOMPARE(text.foreColor(), VbColor(0x00FF00FF));
         QCOMPARE(text.widget()->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0xFF));
     }
-    // The text grew around its fixed top-left corner.
+    // Each text grew with its font, around its fixed top-left corner.
     const Control &name = urkunde.ctl("cmdLabel", 0);
     QCOMPARE(name.left(), 10.0f);
     QCOMPARE(name.top(), 10.0f);
-    QVERIFY(name.height() > 450);
+    for (int index : {0, 1}) {
+        const Control &text = urkunde.ctl("cmdLabel", index);
+        QVERIFY2(text.width() > before[index].width() && text.height() > before[index].height(),
+                 qPrintable(QStringLiteral("text %1 measures %2 x %3 twips, in 10 pt %4 x %5")
+                                .arg(index).arg(text.width()).arg(text.height())
+                                .arg(before[index].width()).arg(before[index].height())));
+    }
 
     // The next opening shows the last choice.
     t->dialogs.fontAnswer = FontChoice{{"Arial", 12}, VbColors::Black};

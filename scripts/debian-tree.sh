@@ -1,0 +1,117 @@
+# Debian trees made with debootstrap from Debian's archive, kept outside the clone so that every
+# clone and every later run shares them. Source it; the caller runs as root.
+#
+# A tree is made under NAME.partial and renamed only once debootstrap has finished, so a run
+# interrupted half-way leaves no tree that looks whole: the next run throws the partial one
+# away and starts again. Whatever gets mounted into a tree is unmounted when the caller's shell
+# exits, on failure too.
+
+: "${ZD_TREE_CACHE:=/var/cache/zeigerdiplom}"
+ZD_MIRROR=http://deb.debian.org/debian
+
+tree_mounts=()
+
+tree_log() {
+    echo "[$(date +%H:%M:%S)] $*"
+}
+
+# Runs one part of a run and says how long it took.
+tree_timed() {
+    local what=$1 started=$SECONDS
+    shift
+    "$@" || { tree_log "$what: FAILED after $((SECONDS - started)) s"; return 1; }
+    tree_log "$what: $((SECONDS - started)) s"
+}
+
+# One run at a time per tree (or group of trees, by name): two clones must not make or change
+# the same tree together.
+tree_lock() {
+    mkdir -p "$ZD_TREE_CACHE"
+    exec 9>"$ZD_TREE_CACHE/$1.lock"
+    flock 9
+}
+
+# Mount points at or below a folder, deepest first.
+mounts_below() {
+    findmnt -rn -o TARGET | awk -v dir="$(realpath -m "$1")" '$0 == dir || index($0, dir "/") == 1' | sort -r
+}
+
+tree_unmount_all() {
+    local dir
+    for ((i = ${#tree_mounts[@]} - 1; i >= 0; i--)); do
+        dir=${tree_mounts[i]}
+        mountpoint -q "$dir" && { umount -R "$dir" 2>/dev/null || umount -R -l "$dir"; }
+    done
+    tree_mounts=()
+}
+
+# Removes a tree, but never through a mount left inside it by a run that was killed.
+tree_remove() {
+    local dir=$1 m
+    [[ -e "$dir" ]] || return 0
+    for m in $(mounts_below "$dir"); do
+        umount -R "$m" 2>/dev/null || umount -R -l "$m"
+    done
+    if [[ -n "$(mounts_below "$dir")" ]]; then
+        echo "still mounted below $dir, not removing it" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$dir"
+}
+
+# Makes the tree DIR of a release unless it is already whole. Further arguments go to
+# debootstrap (--variant=minbase, --include=...).
+tree_make() {
+    local dir=$1 release=$2
+    shift 2
+    [[ -f "$dir/.zeigerdiplom-whole" ]] && return 0
+    command -v debootstrap >/dev/null || { echo "debootstrap is missing" >&2; return 1; }
+    tree_remove "$dir" || return 1
+    tree_remove "$dir.partial" || return 1
+    mkdir -p "$(dirname "$dir")"
+    tree_log "making a Debian $release tree in $dir"
+    local log="$dir.debootstrap.log"
+    if ! debootstrap "$@" "$release" "$dir.partial" "$ZD_MIRROR" >"$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        return 1
+    fi
+    # Packages installed into the tree must not start services.
+    printf '#!/bin/sh\nexit 101\n' >"$dir.partial/usr/sbin/policy-rc.d"
+    chmod +x "$dir.partial/usr/sbin/policy-rc.d"
+    touch "$dir.partial/.zeigerdiplom-whole"
+    mv "$dir.partial" "$dir"
+    rm -f "$log"
+}
+
+# Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit.
+tree_mount_system() {
+    local dir=$1 m
+    trap tree_unmount_all EXIT
+    trap 'exit 130' INT TERM
+    # A run killed outright (SIGKILL, a power cut) had no chance to unmount.
+    for m in $(mounts_below "$dir"); do
+        umount -R "$m" 2>/dev/null || umount -R -l "$m"
+    done
+    mkdir -p "$dir/proc" "$dir/sys" "$dir/dev"
+    mount -t proc proc "$dir/proc" && tree_mounts+=("$dir/proc")
+    mount --rbind /sys "$dir/sys" && mount --make-rslave "$dir/sys" && tree_mounts+=("$dir/sys")
+    mount --rbind /dev "$dir/dev" && mount --make-rslave "$dir/dev" && tree_mounts+=("$dir/dev")
+    [[ ${#tree_mounts[@]} -eq 3 ]]
+}
+
+# Mounts the folder FROM at TO inside the tree, read-only unless a fourth argument says rw.
+tree_bind() {
+    local dir=$1 from=$2 to=$3 mode=${4:-ro}
+    mkdir -p "$dir$to"
+    mount --bind "$from" "$dir$to" || return 1
+    tree_mounts+=("$dir$to")
+    [[ "$mode" == rw ]] || mount -o remount,bind,ro "$dir$to"
+}
+
+# Runs a command as root in the tree, with a plain environment.
+tree_run() {
+    local dir=$1
+    shift
+    chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive CI="${CI:-}" "$@"
+}

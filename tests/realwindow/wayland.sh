@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The program in a Wayland session (weston, headless, with XWayland), started as a desktop
+# starts it: it goes to XWayland, its splash screen opens centred on the output with a frame
+# that offers only closing, as weston shows it, and 60 seconds later the name screen opens
+# centred the same way. The headless compositor has no keyboard or pointer, so nothing can be
+# pressed: the screens are only looked at. Then the same program in a session without any X
+# server runs as a native Wayland client and shows its splash screen.
+set -uo pipefail
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/waylandsession.sh"
+program=$1
+probe=$2
+
+start_weston
+output_w=1280 output_h=1024
+
+# The client area's centre within a title bar's height of the output's centre: the program
+# centres its window and weston's frame adds the title bar above it.
+expect_centred() {
+    local what=$1 x y w h
+    read -r x y w h <<<"$(client_rect "$2")"
+    local dx=$(( x + w / 2 - output_w / 2 )) dy=$(( y + h / 2 - output_h / 2 ))
+    (( ${dx#-} <= 16 && ${dy#-} <= 40 )) \
+        || fail "$what is not centred: client area $w x $h at $x, $y on a $output_w x $output_h output"
+    echo "$what: client area $w x $h at $x, $y"
+}
+
+# What the window asks of the frame (Motif hints: flags, functions, decorations), and what
+# weston draws: the title bar left of the close box, where minimise and maximise boxes go,
+# is empty.
+frame_buttons_drawn() {
+    local win=$1 shot=$2 x y w h
+    read -r x y w h <<<"$(client_rect "$win")"
+    convert "$shot" -crop "56x16+$((x + w - 88))+$((y - 22))" +repage -colorspace Gray \
+        -format '%[fx:standard_deviation > 0.02 ? 1 : 0]' info:
+}
+
+expect_close_box_only() {
+    local what=$1 win=$2 shot=$3 hints
+    hints=$(xprop -id "$win" _MOTIF_WM_HINTS | sed 's/.* = //; s/,//g')
+    read -r flags functions decorations _ <<<"$hints"
+    (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) \
+        || fail "$what asks for minimise or maximise: Motif hints $hints"
+    [[ $(frame_buttons_drawn "$win" "$shot") == 0 ]] || fail "weston draws minimise or maximise boxes on $what"
+}
+
+# A plain window with Qt's default frame first, to see that weston draws those boxes at all.
+QT_QPA_PLATFORM=xcb "$probe" window "Rahmenprobe" >"$session_dir/probe.log" 2>&1 &
+probe_pid=$!
+plain=$(wait_window "Rahmenprobe") || exit 1
+sleep 1
+weston_shot "$session_dir/plain.png"
+[[ $(frame_buttons_drawn "$plain" "$session_dir/plain.png") == 1 ]] \
+    || fail "no minimise or maximise box seen on a plain window's frame"
+kill "$probe_pid"; wait "$probe_pid" 2>/dev/null
+wait_gone "Rahmenprobe"
+
+start_program "$program"
+splash=$(wait_window "$SplashTitle") || exit 1
+opened_at=$SECONDS
+[[ $(qt_platform_of "$program_pid") == xcb ]] || fail "the program runs on $(qt_platform_of "$program_pid"), not on XWayland"
+[[ $(client_size "$splash") == "656x475" ]] || fail "splash screen client area is $(client_size "$splash")"
+expect_centred "splash screen" "$splash"
+sleep 1
+weston_shot "$session_dir/splash.png"
+expect_close_box_only "the splash screen" "$splash" "$session_dir/splash.png"
+# What weston shows at the window's place is the window itself.
+read -r x y w h <<<"$(client_rect "$splash")"
+convert "$session_dir/splash.png" -crop "${w}x${h}+$x+$y" +repage "$session_dir/splash-seen.png"
+shot "$splash" || fail "no screenshot of the splash screen"
+difference=$(compare -metric AE -fuzz 10% "$session_dir/shot.png" "$session_dir/splash-seen.png" null: 2>&1)
+(( ${difference%% *} < w * h / 100 )) || fail "weston shows something else where the splash screen is ($difference pixels differ)"
+
+# No key can be pressed here; the splash screen hands over by itself after a minute.
+start=$(wait_window "Willkommen zum Zeigerdiplom!" 75) || exit 1
+echo "name screen after $((SECONDS - opened_at)) s"
+wait_gone "$SplashTitle"
+[[ $(client_size "$start") == "794x575" ]] || fail "name screen client area is $(client_size "$start")"
+expect_centred "name screen" "$start"
+sleep 1
+weston_shot "$session_dir/start.png"
+expect_close_box_only "the name screen" "$start" "$session_dir/start.png"
+kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
+
+# Without an X server the program is a native Wayland client; weston's picture of the output
+# shows its splash screen (where weston puts it, and with the frame Qt draws there).
+start_program env -u DISPLAY "$program"
+seen=""
+for _ in $(seq 20); do
+    sleep 1
+    [[ $(qt_platform_of "$program_pid") == wayland ]] || continue
+    weston_shot "$session_dir/native.png"
+    convert "$session_dir/native.png" -colorspace Gray -resize 200% "$session_dir/native-large.png"
+    tesseract "$session_dir/native-large.png" "$session_dir/native" >/dev/null 2>&1 || continue
+    grep -qF "Zeigerdiplom" "$session_dir/native.txt" && grep -qF "Version 1.0.7" "$session_dir/native.txt" && { seen=1; break; }
+done
+kill -0 "$program_pid" 2>/dev/null || fail "the native Wayland program ended: $(tail -n 5 "$session_dir/program.log")"
+[[ $(qt_platform_of "$program_pid") == wayland ]] || fail "without an X server the program runs on $(qt_platform_of "$program_pid")"
+[[ -n "$seen" ]] || fail "weston does not show the native splash screen: $(cat "$session_dir/native.txt" 2>/dev/null)"
+echo "1 passed, 0 failed"
