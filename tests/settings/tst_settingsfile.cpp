@@ -1,5 +1,6 @@
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QDateTime>
@@ -12,24 +13,6 @@
 static const QString App = QStringLiteral("Zeigerdiplom");
 static const QString Section = QStringLiteral("Einstellungen");
 static const QString Unset = QStringLiteral("<Vorgabe>");
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The store's files as a teacher or an administrator writes them by hand, and as the store
 // writes them itself.
@@ -113,7 +96,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten()
     // The user's file, then the same text as the system-wide file beneath an empty user store.
     for (bool system : {false, true}) {
         init();
-        writeFile(system ? m_store->systemFilePaths(App).first() : m_store->filePath(App), content);
+        TestFiles::write(system ? m_store->systemFilePaths(App).first() : m_store->filePath(App), content);
         QCOMPARE(m_store->ReadSetting(App, Section, key, Unset), expected);
     }
     if (key.startsWith("Schriftgr") && expected == "10,5")
@@ -145,15 +128,15 @@ void TestSettingsFile::ownWritesReadBackExactly()
     QVERIFY(m_store->WriteSetting(App, Section, "Schriftart0", value));
     QCOMPARE(m_store->ReadSetting(App, Section, "Passwort", Unset), value);
     QCOMPARE(m_store->ReadSetting(App, Section, "Schriftart0", Unset), value);
-    const QByteArray bytes = readFile(m_store->filePath(App));
+    const QByteArray bytes = TestFiles::read(m_store->filePath(App));
     QCOMPARE(bytes.count('\n'), 3);
     // Qt's own INI reader, which wrote the file before, reads it the same; from a copy, since
     // Qt keeps what it read of a path.
     const QString copy = m_dir->filePath("copy.conf");
-    writeFile(copy, bytes);
+    TestFiles::write(copy, bytes);
     QCOMPARE(QSettings(copy, QSettings::IniFormat).value("Einstellungen/Passwort").toString(), value);
     // Copied unchanged to the system folder, it reads the same for an account without a store.
-    writeFile(m_store->systemFilePaths(App).first(), bytes);
+    TestFiles::write(m_store->systemFilePaths(App).first(), bytes);
     QVERIFY(QFile::remove(m_store->filePath(App)));
     QCOMPARE(m_store->ReadSetting(App, Section, "Passwort", Unset), value);
 }
@@ -173,7 +156,7 @@ void TestSettingsFile::storeChangesOnlyTheLinesOfItsKeys()
                               "\r\n"
                               "[Sonstiges]\r\n"
                               "Wert=\xff\xfe\r\n";
-    writeFile(m_store->filePath(App), before);
+    TestFiles::write(m_store->filePath(App), before);
     QVERIFY(m_store->WriteSettings(App, Section, {{"Passwort", "neu"}, {"Urkunde0X", "10,5"}, {"Schriftart0", "Arial"}}));
     const QByteArray after = "\xEF\xBB\xBF; Eingerichtet von Hand\r\n"
                              "[Andere]\r\n"
@@ -188,13 +171,13 @@ void TestSettingsFile::storeChangesOnlyTheLinesOfItsKeys()
                              "\r\n"
                              "[Sonstiges]\r\n"
                              "Wert=\xff\xfe\r\n";
-    QCOMPARE(readFile(m_store->filePath(App)), after);
+    QCOMPARE(TestFiles::read(m_store->filePath(App)), after);
 
     // A file without the section gets it at its end, after a blank line.
     init();
-    writeFile(m_store->filePath(App), "; nur ein Kommentar");
+    TestFiles::write(m_store->filePath(App), "; nur ein Kommentar");
     QVERIFY(m_store->WriteSetting(App, Section, "Passwort", "neu"));
-    QCOMPARE(readFile(m_store->filePath(App)), "; nur ein Kommentar\n\n[Einstellungen]\nPasswort=neu\n");
+    QCOMPARE(TestFiles::read(m_store->filePath(App)), "; nur ein Kommentar\n\n[Einstellungen]\nPasswort=neu\n");
 }
 
 void TestSettingsFile::outsideEditIsSeenAtTheNextRead()

@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 #include "settings/storedkeys.h"
 #include "support/ordinaryuser.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QDir>
@@ -11,20 +12,6 @@
 using namespace StoredKeys;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString password(const SettingsStore &store)
 {
@@ -69,9 +56,9 @@ void TestSystemSettings::init()
 
 void TestSystemSettings::eachKeyFromTheFirstFileThatGivesIt()
 {
-    writeFile(m_user, "[Einstellungen]\nSchriftart0=Verdana\nPasswort=\n");
-    writeFile(m_first, "[Einstellungen]\nSchriftart0=Comic Sans MS\nSchriftgr0=12,5\n");
-    writeFile(m_second, "[Einstellungen]\nPasswort=Schule\nSchriftgr0=30\nUrkunde0X=4440\n");
+    TestFiles::write(m_user, "[Einstellungen]\nSchriftart0=Verdana\nPasswort=\n");
+    TestFiles::write(m_first, "[Einstellungen]\nSchriftart0=Comic Sans MS\nSchriftgr0=12,5\n");
+    TestFiles::write(m_second, "[Einstellungen]\nPasswort=Schule\nSchriftgr0=30\nUrkunde0X=4440\n");
     QCOMPARE(m_store->ReadSetting(Application, Section, "Schriftart0", "Arial"), "Verdana");
     // The user's empty password is a password, not a gap for the system's to fill.
     QCOMPARE(password(*m_store), "");
@@ -101,22 +88,22 @@ void TestSystemSettings::badSystemFileGivesNoKey()
     if (shape == "folder") {
         QVERIFY(QDir().mkpath(m_first));
     } else if (shape == "unreadable") {
-        writeFile(m_first, settings);
+        TestFiles::write(m_first, settings);
         QVERIFY(QFile::setPermissions(m_first, {}));
     } else if (shape == "huge") {
         QByteArray bytes = settings;
         while (bytes.size() <= SettingsStore::MaxFileBytes)
             bytes += "; viel zu lang\n";
-        writeFile(m_first, bytes);
+        TestFiles::write(m_first, bytes);
     } else if (shape == "garbage") {
         QByteArray bytes;
         for (int i = 0; i < 4000; ++i)
             bytes += char((i * 7919) % 256);
-        writeFile(m_first, bytes);
+        TestFiles::write(m_first, bytes);
     } else if (shape == "empty") {
-        writeFile(m_first, {});
+        TestFiles::write(m_first, {});
     }
-    writeFile(m_second, "[Einstellungen]\nPasswort=zweit\n");
+    TestFiles::write(m_second, "[Einstellungen]\nPasswort=zweit\n");
     OrdinaryUser user;
     // Each key reads as if the bad file were not there: from the next folder, else its default.
     QCOMPARE(password(*m_store), "zweit");
@@ -128,20 +115,20 @@ void TestSystemSettings::badSystemFileGivesNoKey()
 void TestSystemSettings::storesGoToTheUsersFileOnly()
 {
     const QByteArray system = "; vom Administrator\n[Einstellungen]\nPasswort=Schule\nSchriftgr0=12\n";
-    writeFile(m_first, system);
+    TestFiles::write(m_first, system);
     QVERIFY(QFile::setPermissions(m_first, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(m_store->WriteSettings(Application, Section, {{"Schriftgr0", "26,25"}, {"Schriftart0", "Verdana"}}));
-    QCOMPARE(readFile(m_first), system);
-    QCOMPARE(readFile(m_user), "[Einstellungen]\nSchriftgr0=\"26,25\"\nSchriftart0=Verdana\n");
+    QCOMPARE(TestFiles::read(m_first), system);
+    QCOMPARE(TestFiles::read(m_user), "[Einstellungen]\nSchriftgr0=\"26,25\"\nSchriftart0=Verdana\n");
     QCOMPARE(m_store->ReadNumber(Application, Section, "Schriftgr0", 10), 26.25f);
     QCOMPARE(password(*m_store), "Schule");
 }
 
 void TestSystemSettings::packagedFileGivesTheDefaultsUntilALineIsTakenIn()
 {
-    QByteArray packaged = readFile(PACKAGED_CONF);
+    QByteArray packaged = TestFiles::read(PACKAGED_CONF);
     QVERIFY(packaged.contains("[Einstellungen]"));
-    writeFile(m_first, packaged);
+    TestFiles::write(m_first, packaged);
     for (const QString &key : Names) {
         QCOMPARE(m_store->ReadSetting(Application, Section, key, "<Vorgabe>"), "<Vorgabe>");
         // Every key is there, commented out, for the administrator to take in.
@@ -149,7 +136,7 @@ void TestSystemSettings::packagedFileGivesTheDefaultsUntilALineIsTakenIn()
     }
     packaged.replace("\n;Passwort=731904", "\nPasswort=Schule 4b");
     packaged.replace("\n;Schriftgr1=10", "\nSchriftgr1=12,5");
-    writeFile(m_first, packaged);
+    TestFiles::write(m_first, packaged);
     QCOMPARE(password(*m_store), "Schule 4b");
     QCOMPARE(m_store->ReadNumber(Application, Section, Schriftgr1.name, 10), 12.5f);
 }
