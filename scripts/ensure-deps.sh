@@ -14,7 +14,6 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fontconfig
   xvfb xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
-  libpaper-dev
   cups-daemon cups-client cups-server-common
   weston xwayland qt6-wayland
   "$@"

@@ -57,8 +57,12 @@ protected:
             return 1;
         case PdmDevicePixelRatioScaled:
             return int(devicePixelRatioFScale());
+        default:
+            // Qt adds metrics over releases (6.8 the encoded ratios); its own answer for a
+            // device of ratio 1 fits them.
+            break;
         }
-        return 0;
+        return QPaintDevice::metric(metric);
     }
 
 private:

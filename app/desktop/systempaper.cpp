@@ -1,12 +1,12 @@
 #include "systempaper.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <langinfo.h>
-#include <paper.h>
-
-#include <cstdlib>
 
 namespace SystemPaper {
 
@@ -19,24 +19,47 @@ QPageSize fromSize(QSizeF size, QPageSize::Unit unit)
     return id == QPageSize::Custom ? QPageSize(size, unit) : QPageSize(id);
 }
 
-// What libpaper says: PAPERSIZE, the file PAPERCONF names, or /etc/papersize. Invalid when none
-// of them says anything, since libpaper's own fallback is a fixed size and not the machine's.
-QPageSize libpaperSize()
+// The first word of a papersize file that is not a comment, as libpaper reads it.
+QString paperNameIn(const QString &path)
 {
-    paperinit();
-    QPageSize size;
-    if (char *name = systempapername()) {
-        if (const struct paper *info = paperinfo(name))
-            size = fromSize({paperpswidth(info), paperpsheight(info)}, QPageSize::Point);
-        std::free(name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    while (!file.atEnd()) {
+        const QString line = QString::fromLocal8Bit(file.readLine(4096)).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            return line.section(QLatin1Char(' '), 0, 0);
     }
-    paperdone();
-    return size;
+    return {};
+}
+
+// What the machine's paper set-up says, read as libpaper reads it (PAPERSIZE, the file
+// PAPERCONF names, the user's papersize file, /etc/papersize): the program reads the files
+// itself, since Debian 12 and 13 ship libpaper under different names and one package serves
+// both. Invalid when none of them names a paper Qt knows.
+QPageSize configuredSize()
+{
+    QString name = qEnvironmentVariable("PAPERSIZE").trimmed();
+    if (name.isEmpty() && qEnvironmentVariableIsSet("PAPERCONF"))
+        name = paperNameIn(qEnvironmentVariable("PAPERCONF"));
+    if (name.isEmpty())
+        name = paperNameIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/papersize"));
+    if (name.isEmpty())
+        name = paperNameIn(QStringLiteral("/etc/papersize"));
+    if (name.isEmpty())
+        return {};
+    for (int id = 0; id < QPageSize::LastPageSize; ++id) {
+        const auto size = QPageSize::PageSizeId(id);
+        if (QPageSize::key(size).compare(name, Qt::CaseInsensitive) == 0)
+            return QPageSize(size);
+    }
+    return {};
 }
 
 QPageSize localeSize()
 {
-#ifdef _NL_PAPER_HEIGHT
+#ifdef __GLIBC__
     // The C library hands these numbers (millimetres) back in the place of a string.
     union {
         const char *string;
@@ -54,7 +77,7 @@ QPageSize localeSize()
 
 QPageSize machinePaper()
 {
-    const QPageSize configured = libpaperSize();
+    const QPageSize configured = configuredSize();
     return configured.isValid() ? configured : localeSize();
 }
 

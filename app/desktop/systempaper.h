@@ -5,8 +5,8 @@
 class QPrinter;
 
 // The paper a print starts on, as the system says, never a size of the program's own: a print
-// queue's default paper, else the machine's paper size (libpaper: /etc/papersize, or what the
-// administrator put in its place), else the paper of the user's locale.
+// queue's default paper, else the machine's paper size (libpaper's files: /etc/papersize, or what
+// the administrator put in its place), else the paper of the user's locale.
 namespace SystemPaper {
 
 QPageSize machinePaper();
