@@ -60,10 +60,11 @@ const Area StartButton{0, 480, 1455, 1095};
 const Area Goal{10800, 4080, 1020, 810};
 const Area Client{0, 0, 11910, 8625};
 
-// Points half a pixel inside each corner of the part of an area that shows, and its middle.
+// Points one pixel inside each corner of the part of an area that shows, and its middle. Half a
+// pixel from an edge, Qt 6.4 and 6.8 disagree on which side of it the pointer is.
 QList<QPointF> cornersAndMiddle(const Area &a)
 {
-    const float inset = 8;
+    const float inset = 15;
     const float left = a.left + inset, top = a.top + inset;
     const float right = std::min(a.right(), Client.right()) - inset;
     const float bottom = std::min(a.bottom(), Client.bottom()) - inset;
