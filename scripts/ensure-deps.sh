@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
   qt6-translations-l10n
   fonts-liberation2 fontconfig
-  xvfb xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
+  xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
   cups-daemon cups-client cups-server-common
   weston xwayland qt6-wayland
   "$@"

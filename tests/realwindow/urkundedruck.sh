@@ -21,6 +21,10 @@ cupsdisable Angehalten
 cupsreject Abgelehnt
 
 start_x
+# A German keyboard, as in the classroom, holds the name's "ü": with the default US map xdotool
+# would bind it to a spare key just for the stroke, and the program may read that key before it
+# has seen the new binding (the name then comes out as "Jonas Wst" now and then).
+setxkbmap de || fail "setxkbmap de failed"
 start_program "$program"
 reach_hub "Jonas Wüst"
 open_certificate
@@ -78,7 +82,9 @@ check_job() {
     facts=$(pdfinfo "$job")
     grep -Eq '^Pages: +1$' <<<"$facts" || fail "the job has not one page: $facts"
     grep -Eq "^Page size: +$size pts" <<<"$facts" || fail "the job is not on $size: $facts"
-    pdftotext "$job" - | grep -q "Jonas Wüst" || fail "the name is not text in the job"
+    local text
+    text=$(pdftotext "$job" -)
+    grep -q "Jonas Wüst" <<<"$text" || fail "the name is not text in the job: '$text'"
     (($(pdffonts "$job" | tail -n +3 | grep -c ' yes ') > 0)) || fail "no embedded fonts: $(pdffonts "$job")"
     pdfimages -list "$job" | grep -q jpeg && fail "a JPEG in the job"
     pdftoppm -r 96 -png -singlefile "$job" "$session_dir/job"
