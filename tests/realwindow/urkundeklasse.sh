@@ -54,6 +54,7 @@ eventually text_at_pointer || fail "after the restart the name is not where the 
 system_place_empty || fail "after the restart the name is where the system file puts it"
 prompt_with "731904" refused
 prompt_with "Tafel,7"
+# Only edit mode lets the name be dragged: the drag shows the password opened it.
 drag_name_to_pointer
 end_program
 echo "1 passed, 0 failed"
