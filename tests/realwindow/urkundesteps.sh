@@ -71,15 +71,22 @@ open_certificate() {
 }
 
 # Types into the password prompt that "Editieren" opens and confirms with Enter; with
-# "refused", the message "Passwort ist falsch!" is expected and confirmed first.
+# "refused", the message "Passwort ist falsch!" is expected and confirmed first. The message
+# belongs to the prompt, so that a window manager keeps it in front of the prompt: beneath it,
+# no one could see or confirm it, and the prompt takes no input while it is open.
 prompt_with() {
     press_twips "$urkunde" 1387 7507
-    local prompt
+    local prompt box
     prompt=$(wait_window "Passworteingabe:") || exit 1
     focus "$prompt"
     xdotool type --delay 30 "$1"
     xdotool key Return
-    [[ "${2:-}" == "refused" ]] && confirm_box "Zeigerdiplom"
+    if [[ "${2:-}" == "refused" ]]; then
+        box=$(wait_window "Zeigerdiplom") || exit 1
+        [[ $(xprop -id "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$prompt")"* ]] \
+            || fail "the message box does not belong to the password prompt: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+        confirm_box "Zeigerdiplom"
+    fi
     wait_gone "Passworteingabe:"
     focus "$urkunde"
 }
