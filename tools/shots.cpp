@@ -2,9 +2,9 @@
 //
 //   zeigerdiplom-shots OUTDIR
 #include "tools/offscreenprogram.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
-#include "layoutdump.h"
+#include "tools/layoutdump.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
