@@ -19,7 +19,7 @@ QString kindName(ControlKind kind)
     case ControlKind::Timer: return QStringLiteral("timer");
     case ControlKind::Frame: return QStringLiteral("frame");
     case ControlKind::CommonDialog: return QStringLiteral("commondialog");
-    case ControlKind::UserControl: return QStringLiteral("composite");
+    case ControlKind::UserControl: return QStringLiteral("usercontrol");
     }
     return {};
 }
@@ -90,4 +90,21 @@ QJsonObject dumpLayout(const Screen &screen)
         {QStringLiteral("backColor"), colour(screen.backColor())},
         {QStringLiteral("controls"), controls},
     };
+}
+
+QString layoutTable(const Screen &screen)
+{
+    // Tabs part the columns: captions hold blanks, never a tab or a line break that matters.
+    auto row = [](QStringList columns) {
+        for (QString &c : columns)
+            c.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    auto number = [](float twips) { return QString::number(twips, 'f', 2); };
+    QString table = row({screen.name(), QStringLiteral("-"), QStringLiteral("-"), number(0), number(0),
+                         number(screen.scaleWidth()), number(screen.scaleHeight()), screen.caption()});
+    for (const auto &c : screen.controls())
+        table += row({screen.name(), c->name(), c->index() == NoIndex ? QStringLiteral("-") : QString::number(c->index()),
+                      number(c->left()), number(c->top()), number(c->width()), number(c->height()), c->caption()});
+    return table;
 }
