@@ -347,6 +347,15 @@ void Screen::display(bool modal)
     focusFirst();
 }
 
+void Screen::activate()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m_window->raise();
+    m_window->activateWindow();
+}
+
 void Screen::focusFirst()
 {
     Control *first = nullptr;

@@ -97,6 +97,8 @@ private:
     void display(bool modal);
     void unload();
     void focusFirst();
+    // Asks for the keyboard focus again, for the window beneath a modal one that has closed.
+    void activate();
     void applyWindowSize();
     // What raised an event: the user, whose input a modal screen above this one takes for
     // itself, or a timer, which ticks on beneath it.
