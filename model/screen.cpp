@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -354,6 +355,12 @@ void Screen::activate()
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         m_window->raise();
     m_window->activateWindow();
+    // Xfwm4 may still be handing the focus to a window of its own when the request arrives,
+    // and drops it; once it has settled, a window still without the focus asks once more.
+    QTimer::singleShot(RefocusAfterMs, m_window, [window = QPointer<QWidget>(m_window)] {
+        if (window && window->isVisible() && !window->isActiveWindow())
+            window->activateWindow();
+    });
 }
 
 void Screen::focusFirst()

@@ -24,7 +24,8 @@ start_desktop() {
     local row name env command
     row=$(awk -F'\t' -v n="$1" '$1 == n' "$desktop_table")
     [[ -n "$row" ]] || fail "no window manager $1 in $desktop_table"
-    IFS=$'\t' read -r name desktop_name env desktop_draws command <<<"$row"
+    local panel
+    IFS=$'\t' read -r name desktop_name env desktop_draws panel command <<<"$row"
     command -v "${command%% *}" >/dev/null || fail "window manager $name is not installed"
     start_session_bus
     export $env
@@ -42,6 +43,15 @@ start_desktop() {
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
         || fail "window manager $name did not start: $(tail -n 5 "$session_dir/wm.log")"
+    [[ "$panel" == panel ]] || return 0
+    local screen
+    screen=$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2; exit }')
+    for _ in $(seq 200); do
+        [[ $(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p' | tr -d , | cut -d' ' -f3-4) \
+            =~ ^[0-9]+\ [0-9]+$ && "${BASH_REMATCH[0]}" != "$screen" ]] && return 0
+        sleep 0.05
+    done
+    fail "the panel of $name did not appear"
 }
 
 desktop_cleanup() {
