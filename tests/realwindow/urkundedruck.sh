@@ -34,7 +34,7 @@ eventually heading_shown || fail "the certificate picture is not shown"
 # is chosen by typing its name into the printer list, "Drucken" (Enter) prints.
 print_to() {
     local queue=$1 dialog
-    press_twips "$urkunde" 5827 7507
+    press_certificate cmdDrucken
     dialog=$(wait_window "Drucken") || exit 1
     [[ $(xprop -id "$dialog" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$urkunde")"* ]] \
         || fail "the printer dialog does not belong to the certificate: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
@@ -42,11 +42,7 @@ print_to() {
         || fail "the printer dialog is not modal: $(xprop -id "$dialog" _NET_WM_STATE)"
     in_front "$dialog" || fail "the printer dialog is not in front of the certificate"
     focus "$dialog"
-    sleep 0.5
-    if [[ -n "$queue" ]]; then
-        xdotool type --delay 30 "$queue"
-        sleep 0.3
-    fi
+    [[ -n "$queue" ]] && xdotool type --delay 30 "$queue"
     xdotool key Return
     wait_gone "Drucken"
 }
