@@ -113,7 +113,8 @@ check_job "$job" "842 x 595"
 # A queue that rejects jobs: nothing printed, the buttons back, no message, the program on.
 print_to "Abgelehnt"
 eventually buttons_back || fail "the buttons are not back after a rejected print"
-sleep 1
+answer=$(wait_answer Abgelehnt) || fail "the job never reached the rejecting queue's server: $(cat "$print_dir/log/access_log")"
+[[ "$answer" == server-error-not-accepting-jobs ]] || fail "the rejecting queue answered $answer"
 [[ -z $(find "$jobs/Abgelehnt" -name 'job-*') ]] || fail "the rejecting queue printed"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 xdotool search --onlyvisible --name '^Zeigerdiplom$' >/dev/null 2>&1 && fail "a message box came up"
