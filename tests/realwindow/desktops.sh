@@ -277,7 +277,7 @@ expect_focus "the hub after the certificate" "$hub"
 # Level 1 without a mistake, and its dialog, the one screen that may be minimised: it comes back
 # by itself.
 click_control "$hub" frmAuswahl imgFang 0
-level=$(wait_window "$(title_of frmMaus1)") || exit 1
+enter_level 1
 expect_screen "level 1" "$level"
 check_board "$level" "$Blue"
 for k in 1 2 3 4 5 6 7 8 9 10; do press "$level" "$Blue" "$k"; done
