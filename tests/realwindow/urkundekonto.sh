@@ -61,7 +61,7 @@ cp "$conf" "$session_dir/stored.conf"
 # The quota used up by the pupil's own files.
 setpriv --reuid=nobody --regid=nogroup --clear-groups dd if=/dev/zero of="$XDG_CONFIG_HOME/download" bs=1k 2>/dev/null
 xdotool mousemove --window "$urkunde" 400 200 mousedown 1 mousemove --window "$urkunde" 300 400 mouseup 1
-press_twips "$urkunde" 8227 7507
+press_twips "$urkunde" $(control_middle frmUrkunde cmdSpeichern)
 confirm_box "Zeigerdiplom"
 cmp -s "$conf" "$session_dir/stored.conf" || fail "a store on the full quota changed the account's file: $(cat "$conf")"
 left=$(ls -A "$XDG_CONFIG_HOME/Zeigerdiplom")
@@ -79,7 +79,7 @@ chmod 640 "$system_conf"
 start_as_pupil
 reach_hub "Anna"
 open_certificate
-press_twips "$urkunde" 1387 7507
+press_twips "$urkunde" $(control_middle frmUrkunde cmdEdit)
 prompt=$(wait_window "Passworteingabe:") || exit 1
 focus "$prompt"
 xdotool type --delay 30 "731904"
