@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
 {
     // Without a desktop that answers, Qt would abort with advice to reinstall it; one plain line
     // says more.
-    const QtPlatform::Choice platform = QtPlatform::chosen(QtPlatform::Session::current());
+    const QtPlatform::Session session = QtPlatform::Session::current();
+    const QtPlatform::Choice platform = QtPlatform::chosen(session);
     if (!platform.failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", platform.failure.toLocal8Bit().constData());
         return 1;

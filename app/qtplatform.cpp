@@ -13,14 +13,15 @@ namespace QtPlatform {
 
 namespace {
 
-bool xServerAnswers(const QByteArray &display)
+// A connection to the X server on the display, none where nobody answers.
+std::shared_ptr<xcb_connection_t> connectX(const QByteArray &display)
 {
     if (display.isEmpty())
-        return false;
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+        return {};
+    std::shared_ptr<xcb_connection_t> connection(xcb_connect(display.constData(), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return {};
+    return connection;
 }
 
 // Where Wayland's client library looks for the compositor: WAYLAND_DISPLAY as a path, or as a
@@ -49,9 +50,13 @@ bool compositorAnswers(const QByteArray &waylandDisplay)
 
 Session Session::current()
 {
-    Session session{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+    Session session;
+    session.qpaPlatform = qgetenv("QT_QPA_PLATFORM");
+    session.display = qgetenv("DISPLAY");
+    session.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     if (session.qpaPlatform.isEmpty()) {
-        session.xAnswers = xServerAnswers(session.display);
+        session.xConnection = connectX(session.display);
+        session.xAnswers = bool(session.xConnection);
         session.waylandAnswers = !session.xAnswers && compositorAnswers(session.waylandDisplay);
     }
     return session;

@@ -4,6 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+struct xcb_connection_t;
+
 // Which of Qt's window systems the program's windows go to.
 //
 // A Wayland session of GNOME or KDE Plasma offers an X server as well (XWayland, started when
@@ -23,6 +27,10 @@ struct Session
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
     bool xAnswers = false;       // an X server accepts a connection on DISPLAY
     bool waylandAnswers = false; // a compositor accepts one on WAYLAND_DISPLAY (or wayland-0)
+    // The connection that found the X server answering, open as long as the session is kept: an
+    // X server started on demand (XWayland under weston) ends when its last client leaves, and
+    // Qt would find it gone or starting afresh.
+    std::shared_ptr<xcb_connection_t> xConnection;
 
     // The environment, and whether the displays it names answer.
     static Session current();

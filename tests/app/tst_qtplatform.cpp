@@ -53,7 +53,7 @@ void TestQtPlatform::xcbWhereverAnXServerIsOffered()
     QFETCH(bool, waylandAnswers);
     QFETCH(QByteArray, expected);
     QFETCH(QString, failure);
-    const QtPlatform::Choice choice = QtPlatform::chosen({qpaPlatform, display, waylandDisplay, xAnswers, waylandAnswers});
+    const QtPlatform::Choice choice = QtPlatform::chosen({qpaPlatform, display, waylandDisplay, xAnswers, waylandAnswers, {}});
     QCOMPARE(choice.platform, expected);
     if (failure.isEmpty()) {
         QVERIFY(choice.failure.isEmpty());
