@@ -61,7 +61,7 @@ cp "$conf" "$session_dir/stored.conf"
 # The quota used up by the pupil's own files.
 setpriv --reuid=nobody --regid=nogroup --clear-groups dd if=/dev/zero of="$XDG_CONFIG_HOME/download" bs=1k 2>/dev/null
 xdotool mousemove --window "$urkunde" 400 200 mousedown 1 mousemove --window "$urkunde" 300 400 mouseup 1
-press_twips "$urkunde" $(control_middle frmUrkunde cmdSpeichern)
+press_certificate cmdSpeichern
 confirm_box "Zeigerdiplom"
 cmp -s "$conf" "$session_dir/stored.conf" || fail "a store on the full quota changed the account's file: $(cat "$conf")"
 left=$(ls -A "$XDG_CONFIG_HOME/Zeigerdiplom")
@@ -79,8 +79,8 @@ chmod 640 "$system_conf"
 start_as_pupil
 reach_hub "Anna"
 open_certificate
-press_twips "$urkunde" $(control_middle frmUrkunde cmdEdit)
-prompt=$(wait_window "Passworteingabe:") || exit 1
+press_certificate cmdEdit
+prompt=$(wait_window "$PromptTitle") || exit 1
 focus "$prompt"
 xdotool type --delay 30 "731904"
 xdotool key Return
@@ -88,7 +88,7 @@ box=$(wait_window "Zeigerdiplom") || exit 1
 sleep 0.5
 [[ $(boxes_open) == 1 ]] || fail "$(boxes_open) message boxes for one refusal"
 confirm_box "Zeigerdiplom"
-wait_gone "Passworteingabe:"
+wait_gone "$PromptTitle"
 [[ $(boxes_open) == 0 ]] || fail "a second message after the refusal"
 focus "$urkunde"
 # Edit mode stayed off: a drag moves nothing.
