@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 // The certificate: its load from the store, the drag in edit mode, the font change, storing the
 // layout and printing.
@@ -762,6 +763,23 @@ QImage renderedPage(const QString &pdf, int dpi, const QString &stem, const QStr
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+// How wide the soft edge around the ink is, in device pixels: the pixels half-way between the
+// background (0) and the ink (1), per ink pixel on the ink's border.
+double edgeWidth(const QImage &image, const std::function<double(QRgb)> &inkness)
+{
+    const auto isInk = [&](int x, int y) { return inkness(image.pixel(x, y)) > 0.75; };
+    int edge = 0, border = 0;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const double ink = inkness(image.pixel(x, y));
+            if (ink > 0.25 && ink <= 0.75)
+                ++edge;
+            else if (ink > 0.75 && !(isInk(x - 1, y) && isInk(x + 1, y) && isInk(x, y - 1) && isInk(x, y + 1)))
+                ++border;
+        }
+    return border ? double(edge) / border : 0;
+}
+
 // Mean difference per channel, 0 to 1, between the shot and the part of the page at offset.
 double meanDifference(const QImage &shot, const QImage &page, QPoint offset)
 {
@@ -778,11 +796,17 @@ double meanDifference(const QImage &shot, const QImage &page, QPoint offset)
 
 } // namespace
 
+// Where the picture comes from: none beside the program (the built-in one), the one the
+// package puts there, or a school's own.
+enum class Beside { Nothing, Shipped, SchoolsOwn };
+Q_DECLARE_METATYPE(Beside)
+
 void TestUrkunde::printedPageIsDrawnForThePrinter_data()
 {
-    QTest::addColumn<bool>("ownPicture");
-    QTest::newRow("built-in picture, from its drawing") << false;
-    QTest::newRow("picture beside the program") << true;
+    QTest::addColumn<Beside>("beside");
+    QTest::newRow("built-in picture, from its drawing") << Beside::Nothing;
+    QTest::newRow("the package's picture beside the program, from its drawing") << Beside::Shipped;
+    QTest::newRow("a school's own picture beside the program, as it is") << Beside::SchoolsOwn;
 }
 
 // The page is the screen drawn again for the printer: the texts as text in embedded fonts, the
@@ -790,15 +814,20 @@ void TestUrkunde::printedPageIsDrawnForThePrinter_data()
 // places, and at 600 the name's edges as sharp as the printer makes them.
 void TestUrkunde::printedPageIsDrawnForThePrinter()
 {
-    QFETCH(bool, ownPicture);
-    if (ownPicture) {
-        // Small squares in many colours, which JPEG would smear into each other.
-        QImage squares(799, 599, QImage::Format_RGB888);
+    QFETCH(Beside, beside);
+    const QString picture = t->programDir() + "/Urkunde.bmp";
+    QImage squares(799, 599, QImage::Format_RGB888);
+    if (beside == Beside::SchoolsOwn) {
+        // Small squares in many colours, which JPEG would smear into each other; the size of the
+        // package's picture, so that only the content tells them apart.
         for (int y = 0; y < squares.height(); ++y)
             for (int x = 0; x < squares.width(); ++x)
                 squares.setPixel(x, y, qRgb((x / 16 * 37) % 256, (y / 16 * 53) % 256, ((x / 16 + y / 16) % 2) * 255));
-        QVERIFY(squares.save(t->programDir() + "/Urkunde.bmp", "BMP"));
+        QVERIFY(squares.save(picture, "BMP"));
+    } else if (beside == Beside::Shipped) {
+        QVERIFY(QFile::copy(SHIPPED_PICTURE, picture));
     }
+    const bool ownPicture = beside == Beside::SchoolsOwn;
     t->vars().Schueler = QStringLiteral("Jonas Wüst");
     FrmUrkunde &urkunde = open();
     urkunde.ctl("cmdLabel", 0).move(4440, 2040);
@@ -814,6 +843,12 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     const QImage shot = urkunde.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QString &b : FrmUrkunde::buttonsInPrintOrder())
         urkunde.ctl(b).setVisible(true);
+    // The screen shows the file beside the program pixel for pixel, whoever drew it: the band
+    // of the heading, where no text lies.
+    if (beside != Beside::Nothing) {
+        const QImage file = QImage(picture).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.copy(0, 0, shot.width(), 90), file.copy(0, 0, shot.width(), 90));
+    }
 
     QTemporaryDir out;
     t->dialogs.pdfFile = out.filePath("urkunde.pdf");
@@ -828,8 +863,16 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     QVERIFY2(output("pdftotext", {t->dialogs.pdfFile, "-"}).contains("Jonas Wüst"), qPrintable(output("pdftotext", {t->dialogs.pdfFile, "-"})));
     const QString images = output("pdfimages", {"-list", t->dialogs.pdfFile});
     QVERIFY2(!images.contains("jpeg") && !images.contains("<"), qPrintable(images));
-    if (ownPicture)
+    if (ownPicture) {
+        // One image, the school's picture with every pixel as the file has it.
         QVERIFY2(images.contains(QRegularExpression("\\b799\\s+599\\b")), qPrintable(images));
+        output("pdfimages", {"-png", t->dialogs.pdfFile, out.filePath("image")});
+        const QImage extracted = QImage(out.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(extracted, squares.convertToFormat(QImage::Format_RGB32));
+    } else {
+        // Drawn as shapes and letters: no image on the page at all.
+        QCOMPARE(images.split('\n', Qt::SkipEmptyParts).size(), 2);
+    }
 
     // The client area lies in the middle of the page, where the screen's pixels are. The middle
     // falls between two pixels at 96 dots per inch, and at 192 too, so the page is compared at
@@ -875,6 +918,18 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     qInfo("name at 600 dpi: %d ink pixels, %d grey ones", ink, grey);
     QVERIFY2(ink > 10000, qPrintable(QString::number(ink)));
     QVERIFY2(grey < ink / 8, qPrintable(QString("%1 grey against %2 ink").arg(grey).arg(ink)));
+
+    // The heading's letters, below the smiley on their top, have edges as narrow as the name's:
+    // drawn from a picture of 96 pixels to the inch, each would be six device pixels wide.
+    const QRect letters(qRound((best.x() / 2.0 + 174) * scale), qRound((best.y() / 2.0 + 30) * scale),
+                        qRound(441 * scale), qRound(52 * scale));
+    const QImage heading = renderedPage(t->dialogs.pdfFile, 600, out.filePath("heading"),
+        {"-x", QString::number(letters.x()), "-y", QString::number(letters.y()), "-W", QString::number(letters.width()), "-H", QString::number(letters.height())});
+    const double nameEdge = edgeWidth(fine, [](QRgb c) { return (255 - qGray(c)) / 255.0; });
+    const double headingEdge = edgeWidth(heading, [](QRgb c) { return (255 - qGreen(c)) / double(255 - 0x66); });
+    qInfo("edges at 600 dpi: the heading's %.2f device pixels wide, the name's %.2f", headingEdge, nameEdge);
+    QVERIFY2(headingEdge > 0 && nameEdge > 0, qPrintable(QString("%1 %2").arg(headingEdge).arg(nameEdge)));
+    QVERIFY2(headingEdge <= nameEdge * 1.5 + 0.25, qPrintable(QString("heading %1, name %2").arg(headingEdge).arg(nameEdge)));
 }
 
 void TestUrkunde::pageFollowsTheMachinesPaper_data()
