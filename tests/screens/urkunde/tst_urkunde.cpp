@@ -50,6 +50,8 @@ private Q_SLOTS:
     void printGivesOnePageWithPictureTextsAndNoButtons();
     void printedPageIsDrawnForThePrinter_data();
     void printedPageIsDrawnForThePrinter();
+    void packagedLayoutPutsNameAndScoreInPlace_data();
+    void packagedLayoutPutsNameAndScoreInPlace();
     void pageFollowsTheMachinesPaper_data();
     void pageFollowsTheMachinesPaper();
     void cancelledOrFailedPrintLeavesTheButtons();
@@ -930,6 +932,113 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     qInfo("edges at 600 dpi: the heading's %.2f device pixels wide, the name's %.2f", headingEdge, nameEdge);
     QVERIFY2(headingEdge > 0 && nameEdge > 0, qPrintable(QString("%1 %2").arg(headingEdge).arg(nameEdge)));
     QVERIFY2(headingEdge <= nameEdge * 1.5 + 0.25, qPrintable(QString("heading %1, name %2").arg(headingEdge).arg(nameEdge)));
+}
+
+namespace {
+
+// A word of the page's text and its box in points from the page's top-left corner.
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+
+QList<Word> words(const QString &pdf, QSizeF *page)
+{
+    const QString html = output("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpressionMatch size = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(html);
+    if (size.hasMatch())
+        *page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    QList<Word> found;
+    const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (const QRegularExpressionMatch &m : word.globalMatch(html))
+        found.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return found;
+}
+
+// The box around all these words, in pixels of the picture, whose top-left corner lies at
+// origin on the page.
+QRectF boxOf(const QList<Word> &all, const QStringList &texts, QPointF origin)
+{
+    QRectF box;
+    for (const QString &text : texts)
+        for (const Word &w : all)
+            if (w.text == text)
+                box = box.united(w.box);
+    const qreal pixelsPerPoint = 96.0 / 72;
+    return QRectF((box.topLeft() - origin) * pixelsPerPoint, box.size() * pixelsPerPoint);
+}
+
+} // namespace
+
+void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("centred");
+    // A first and a last name are about as wide as the layout centres, three digits as wide as
+    // it ends just before "Punkten"; a shorter name or number stands left of that.
+    QTest::newRow("a first and a last name, 150 points") << "Paul Meier" << 150 << true;
+    QTest::newRow("with an umlaut, 100 points") << "Jonas Wüst" << 100 << false;
+    QTest::newRow("a short name, no points yet") << "Mia" << 0 << false;
+    QTest::newRow("a long name, 950 points") << "Maximilian Schönberger" << 950 << false;
+}
+
+// The classroom file as the package installs it, the picture it ships and an empty store: the
+// name large in the band under the heading, the score on the line of "Punkten" just before it,
+// as tall as that word, both as text on the page.
+void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(int, points);
+    QFETCH(bool, centred);
+    QDir().mkpath(t->systemRoot() + "/Zeigerdiplom");
+    QVERIFY(QFile::copy(PACKAGED_CONF, t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf"));
+    QVERIFY(QFile::copy(SHIPPED_PICTURE, t->programDir() + "/Urkunde.bmp"));
+    t->vars().Schueler = name;
+    t->vars().PunkteFang = points;
+    FrmUrkunde &urkunde = open();
+    QVERIFY(urkunde.ctl("cmdLabel", 0).font().size >= 24);
+    QTemporaryDir out;
+    t->dialogs.pdfFile = out.filePath("urkunde.pdf");
+    Drive::click(urkunde.ctl("cmdDrucken"));
+    QVERIFY(QFile::exists(t->dialogs.pdfFile));
+    QVERIFY(!QFile::exists(t->settings.filePath("Zeigerdiplom")));
+
+    QSizeF page;
+    const QList<Word> all = words(t->dialogs.pdfFile, &page);
+    QVERIFY(!page.isEmpty());
+    // The certificate lies in the middle of the page, 11880 x 8610 twips.
+    const QPointF origin((page.width() - 11880 / 20.0) / 2, (page.height() - 8610 / 20.0) / 2);
+    const QRectF nameBox = boxOf(all, name.split(' '), origin);
+    const QRectF scoreBox = boxOf(all, {QString::number(points)}, origin);
+    const QString where = QString("name %1,%2 %3x%4; score %5,%6 %7x%8")
+        .arg(nameBox.x()).arg(nameBox.y()).arg(nameBox.width()).arg(nameBox.height())
+        .arg(scoreBox.x()).arg(scoreBox.y()).arg(scoreBox.width()).arg(scoreBox.height());
+    qInfo("%s", qPrintable(where));
+    QVERIFY2(!nameBox.isEmpty() && !scoreBox.isEmpty(), qPrintable(where));
+    // A word's box spans Arial's line: 0.905 of the size above the baseline, 0.212 below.
+    const auto size = [](const QRectF &box) { return box.height() / 1.117; };
+    const auto baseline = [](const QRectF &box) { return box.bottom() - box.height() * 0.212 / 1.117; };
+
+    // The name: at least 24 points (32 pixels), between the heading (down to 82) and "hat den
+    // Zeigerdiplom mit" (from 265), in the middle of that band, within the picture's width.
+    QVERIFY2(size(nameBox) >= 32, qPrintable(where));
+    QVERIFY2(nameBox.top() > 90 && nameBox.bottom() < 258, qPrintable(where));
+    QVERIFY2(std::abs(nameBox.center().y() - (82 + 265) / 2.0) < 12, qPrintable(where));
+    QVERIFY2(nameBox.left() > 0 && nameBox.right() < 799, qPrintable(where));
+    if (centred)
+        QVERIFY2(std::abs(nameBox.center().x() - 799 / 2.0) < 12, qPrintable(where));
+
+    // The score: on the line of "Punkten" (its baseline at 379, its letters 32 pixels, from
+    // x 440 on, as the drawing has them), as large, and before it; three digits end just
+    // before it, fewer a digit's width earlier each.
+    QVERIFY2(std::abs(baseline(scoreBox) - 379) < 1.5, qPrintable(where));
+    QVERIFY2(std::abs(size(scoreBox) - 32) < 1, qPrintable(where));
+    const double gap = 440 - scoreBox.right();
+    const double digit = scoreBox.width() / QString::number(points).size();
+    QVERIFY2(gap > 4 && gap < 16 + (3 - QString::number(points).size()) * digit, qPrintable(where));
 }
 
 void TestUrkunde::pageFollowsTheMachinesPaper_data()
