@@ -1,4 +1,5 @@
-# Writes the SHA-256 of INPUT, in hex and nothing else, into OUTPUT:
+# Writes the SHA-256 of INPUT in hex and its size in bytes, parted by a blank, into OUTPUT:
 #   cmake -DINPUT=FILE -DOUTPUT=FILE -P digest.cmake
 file(SHA256 "${INPUT}" digest)
-file(WRITE "${OUTPUT}" "${digest}\n")
+file(SIZE "${INPUT}" size)
+file(WRITE "${OUTPUT}" "${digest} ${size}\n")

@@ -142,9 +142,12 @@ bool hasDigest(const QString &path, const QString &digestSource)
     QFile recorded(digestSource);
     if (!recorded.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray expected = recorded.read(128).trimmed().toLower();
+    const QList<QByteArray> fields = recorded.read(128).simplified().split(' ');
+    const QByteArray expected = fields.value(0).toLower();
+    bool sized = false;
+    const qint64 size = fields.value(1).toLongLong(&sized);
     QFile file(path);
-    if (expected.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (expected.isEmpty() || !sized || file.size() != size || !file.open(QIODevice::ReadOnly))
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     return hash.addData(&file) && hash.result().toHex() == expected;
