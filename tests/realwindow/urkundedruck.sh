@@ -42,7 +42,7 @@ eventually heading_shown || fail "the certificate picture is not shown"
 # is chosen by typing its name into the printer list, "Drucken" (Enter) prints.
 print_to() {
     local queue=$1 dialog
-    press_twips "$urkunde" $(control_middle frmUrkunde cmdDrucken)
+    press_certificate cmdDrucken
     dialog=$(wait_window "Drucken") || exit 1
     [[ $(xprop -id "$dialog" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$urkunde")"* ]] \
         || fail "the printer dialog does not belong to the certificate: $(xprop -id "$dialog" WM_TRANSIENT_FOR)"
@@ -50,11 +50,7 @@ print_to() {
         || fail "the printer dialog is not modal: $(xprop -id "$dialog" _NET_WM_STATE)"
     in_front "$dialog" || fail "the printer dialog is not in front of the certificate"
     focus "$dialog"
-    sleep 0.5
-    if [[ -n "$queue" ]]; then
-        xdotool type --delay 30 "$queue"
-        sleep 0.3
-    fi
+    [[ -n "$queue" ]] && xdotool type --delay 30 "$queue"
     xdotool key Return
     wait_gone "Drucken"
 }
@@ -107,7 +103,7 @@ check_job() {
 
 # The box of these words on the page of the PDF, in pixels of the picture (96 to the inch from
 # the top-left corner of the certificate, which lies in the middle of the page): "x y w h".
-# Each word is looked for alone; the picture's letters are words of one letter each.
+# The picture's own letters are drawn as shapes, no text on the page.
 word_box() {
     local pdf=$1
     shift
@@ -213,7 +209,8 @@ check_job "$job" "842 x 595"
 # A queue that rejects jobs: nothing printed, the buttons back, no message, the program on.
 print_to "Abgelehnt"
 eventually buttons_back || fail "the buttons are not back after a rejected print"
-sleep 1
+answer=$(wait_answer Abgelehnt) || fail "the job never reached the rejecting queue's server: $(cat "$print_dir/log/access_log")"
+[[ "$answer" == server-error-not-accepting-jobs ]] || fail "the rejecting queue answered $answer"
 [[ -z $(find "$jobs/Abgelehnt" -name 'job-*') ]] || fail "the rejecting queue printed"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 xdotool search --onlyvisible --name '^Zeigerdiplom$' >/dev/null 2>&1 && fail "a message box came up"
