@@ -4,6 +4,10 @@
 # certificate, gets one page on its own default paper with the certificate on it, texts as text;
 # the default queue gets the machine's paper; a stopped queue keeps the job, a queue that
 # rejects jobs gets none, and each time the buttons come back and the program goes on.
+# The program runs as the package installs it: its picture beside it and its classroom file in
+# the system's configuration folder. Each page holds no image (the picture is drawn from its
+# drawing, its heading as sharp as the name), and the name and the score stand as text where
+# that file puts them.
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/printserver.sh"
@@ -19,6 +23,10 @@ add_queue Abgelehnt A4
 lpadmin -d Klasse1a
 cupsdisable Angehalten
 cupsreject Abgelehnt
+
+packaged_conf="$(dirname "$0")/../../packaging/Zeigerdiplom.conf"
+mkdir -p "$XDG_CONFIG_DIRS/Zeigerdiplom"
+cp "$packaged_conf" "$XDG_CONFIG_DIRS/Zeigerdiplom/Zeigerdiplom.conf" || fail "no packaged classroom file"
 
 start_x
 # A German keyboard, as in the classroom, holds the name's "ü": with the default US map xdotool
@@ -82,13 +90,101 @@ check_job() {
     text=$(pdftotext "$job" -)
     grep -q "Jonas Wüst" <<<"$text" || fail "the name is not text in the job: '$text'"
     (($(pdffonts "$job" | tail -n +3 | grep -c ' yes ') > 0)) || fail "no embedded fonts: $(pdffonts "$job")"
-    pdfimages -list "$job" | grep -q jpeg && fail "a JPEG in the job"
+    (($(pdfimages -list "$job" | wc -l) == 2)) || fail "an image in the job: $(pdfimages -list "$job")"
+    check_places "$job"
+    check_edges "$job"
     pdftoppm -r 96 -png -singlefile "$job" "$session_dir/job"
     (($(colour_pixels "$session_dir/job.png" "#FF6666") > 2000)) || fail "the job does not show the picture"
     for face in "#0000FF" "#00FFFF" "#FF0000"; do
         (($(colour_pixels "$session_dir/job.png" "$face") == 0)) || fail "the job shows the button of colour $face"
     done
     rm -f "$job"
+}
+
+# The box of these words on the page of the PDF, in pixels of the picture (96 to the inch from
+# the top-left corner of the certificate, which lies in the middle of the page): "x y w h".
+# The picture's own letters are drawn as shapes, no text on the page.
+word_box() {
+    local pdf=$1
+    shift
+    pdftotext -bbox "$pdf" - | awk -v want="$*" '
+        BEGIN { n = split(want, words, " "); for (i = 1; i <= n; i++) wanted[words[i]] = 1 }
+        /<page / { match($0, /width="[0-9.]+"/); pw = substr($0, RSTART + 7, RLENGTH - 8)
+                   match($0, /height="[0-9.]+"/); ph = substr($0, RSTART + 8, RLENGTH - 9) }
+        /<word / {
+            text = $0; sub(/.*">/, "", text); sub(/<\/word>.*/, "", text)
+            if (!(text in wanted)) next
+            split($0, q, "\"")
+            if (!found || q[2] < x0) x0 = q[2]; if (!found || q[4] < y0) y0 = q[4]
+            if (!found || q[6] > x1) x1 = q[6]; if (!found || q[8] > y1) y1 = q[8]
+            found = 1
+        }
+        END {
+            if (!found) exit 1
+            ox = (pw - 594) / 2; oy = (ph - 430.5) / 2; k = 96 / 72
+            printf "%.1f %.1f %.1f %.1f\n", (x0 - ox) * k, (y0 - oy) * k, (x1 - x0) * k, (y1 - y0) * k
+        }'
+}
+
+# Where the packaged classroom file puts the texts: the name at least 24 points (32 pixels) in
+# the middle of the band between the heading (down to 82) and "hat den Zeigerdiplom mit" (from
+# 265), near the middle of the picture's width; the score on the line of "Punkten" (baseline
+# 379, letters of 32 pixels from x 440 on, as the drawing has them), as large, and before it.
+# A word's box spans Arial's line: 0.905 of the size above the baseline, 0.212 below.
+check_places() {
+    local name score
+    name=$(word_box "$1" Jonas Wüst) || fail "the name is no text on the page"
+    score=$(word_box "$1" 0) || fail "the score is no text on the page"
+    awk -v name="$name" -v score="$score" 'BEGIN {
+        split(name, n, " "); split(score, s, " ")
+        bad = ""
+        if (n[4] / 1.117 < 32) bad = bad " the name is smaller than 24 points;"
+        if (n[2] < 90 || n[2] + n[4] > 258) bad = bad " the name is not between the heading and the line below;"
+        if (n[2] + n[4] / 2 - 173.5 > 12 || n[2] + n[4] / 2 - 173.5 < -12) bad = bad " the name is not in the middle of the band;"
+        if (n[1] + n[3] / 2 - 399.5 > 20 || n[1] + n[3] / 2 - 399.5 < -20) bad = bad " the name is not near the middle;"
+        baseline = s[2] + s[4] - s[4] * 0.212 / 1.117
+        if (baseline - 379 > 1.5 || baseline - 379 < -1.5) bad = bad " the score is not on the line of Punkten;"
+        if (s[4] / 1.117 - 32 > 1 || s[4] / 1.117 - 32 < -1) bad = bad " the score is not as large as Punkten;"
+        gap = 440 - s[1] - s[3]
+        if (gap < 4 || gap > 16 + 2 * s[3]) bad = bad " the score is not just before Punkten;"
+        if (bad != "") { print bad; exit 1 }
+    }' >"$session_dir/places" || fail "$(cat "$session_dir/places") name $name, score $score"
+}
+
+# How wide the soft edge around the ink of this picture is, in pixels: those between a quarter
+# and three quarters of the way from the white ground to the ink, per ink pixel on the ink's
+# border. CHANNEL INK: the channel that tells ink from white, and its value in the ink.
+edge_width() {
+    local file=$1 channel=$2 ink=$3 half quarter three
+    quarter=$(awk -v i="$ink" 'BEGIN { printf "%.2f", 100 * (255 - (255 - i) * 0.25) / 255 }')
+    three=$(awk -v i="$ink" 'BEGIN { printf "%.2f", 100 * (255 - (255 - i) * 0.75) / 255 }')
+    count() { convert "$file" -channel "$channel" -separate "$@" -format "%[fx:round(mean*w*h)]" info:; }
+    local inked softer eroded
+    inked=$(count -threshold "$three%" -negate)
+    softer=$(count -threshold "$quarter%" -negate)
+    eroded=$(count -threshold "$three%" -negate -morphology Erode Diamond:1)
+    awk -v a="$softer" -v b="$inked" -v c="$eroded" 'BEGIN { if (b - c > 0) printf "%.2f\n", (a - b) / (b - c); else print "none" }'
+}
+
+# At 600 dots per inch the heading's letters, under the smiley on their top, have edges as
+# narrow as the name's: printed from a picture of 96 pixels to the inch they would be six
+# device pixels wide.
+check_edges() {
+    local pdf=$1 name scale=6.25 origin heading_edge name_edge
+    name=$(word_box "$pdf" Jonas Wüst) || fail "the name is no text on the page"
+    # The picture's top-left corner on the page at 600 dots per inch.
+    origin=$(pdfinfo "$pdf" | awk '/^Page size:/ { printf "%d %d", ($3 - 594) / 2 * 600 / 72, ($5 - 430.5) / 2 * 600 / 72 }')
+    read -r ox oy <<<"$origin"
+    pdftoppm -r 600 -png -singlefile -x $((ox + 174 * 25 / 4)) -y $((oy + 30 * 25 / 4)) -W $((441 * 25 / 4)) -H $((52 * 25 / 4)) \
+        "$pdf" "$session_dir/heading"
+    read -r nx ny nw nh <<<"$(awk -v b="$name" -v ox="$ox" -v oy="$oy" -v k="$scale" 'BEGIN { split(b, n, " ")
+        printf "%d %d %d %d", ox + n[1] * k, oy + n[2] * k, n[3] * k, n[4] * k }')"
+    pdftoppm -r 600 -png -singlefile -x "$nx" -y "$ny" -W "$nw" -H "$nh" "$pdf" "$session_dir/name"
+    heading_edge=$(edge_width "$session_dir/heading.png" G 102)
+    name_edge=$(edge_width "$session_dir/name.png" G 0)
+    echo "edges at 600 dpi: heading $heading_edge, name $name_edge device pixels"
+    awk -v h="$heading_edge" -v n="$name_edge" 'BEGIN { exit !(h != "none" && n != "none" && h + 0 <= n * 1.5 + 0.25) }' \
+        || fail "the heading's edges ($heading_edge device pixels) are softer than the name's ($name_edge)"
 }
 
 print_to "Lehrerzimmer"
