@@ -153,6 +153,18 @@ void comeBackWhenMinimised(QWidget *window)
     new MinimiseGuard(window, MinimisedAtMostMs);
 }
 
+void takeFocus(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window) {
+        if (window)
+            window->activateWindow();
+        return;
+    }
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 void withoutMinimise(QWidget *dialog)
 {
     dialog->winId();

@@ -37,6 +37,10 @@ inline constexpr int MinimisedAtMostMs = 5000;
 // brought back before: on a desktop without a task bar a child would find nothing left to click.
 void comeBackWhenMinimised(QWidget *window);
 
+// Sets the keyboard focus on the window directly, where the manager dropped the program's
+// request for it (xfwm4's focus-stealing guard can drop a request that follows a closed box).
+void takeFocus(QWidget *window);
+
 // Both, for a dialog that is about to be shown: no minimise box, and no staying minimised. A
 // modal dialog minimised for good would leave the program waiting for it out of sight.
 void withoutMinimise(QWidget *dialog);

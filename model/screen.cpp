@@ -357,8 +357,17 @@ void Screen::activate()
     m_window->activateWindow();
     // Xfwm4 may still be handing the focus to a window of its own when the request arrives,
     // and drops it; once it has settled, a window still without the focus asks once more.
-    QTimer::singleShot(RefocusAfterMs, m_window, [window = QPointer<QWidget>(m_window)] {
-        if (window && window->isVisible() && !window->isActiveWindow())
+    // A second polite request fares no better, so the window takes the focus itself, as the
+    // window system lets a program move it among its own windows.
+    QTimer::singleShot(RefocusAfterMs, m_window, [this, window = QPointer<QWidget>(m_window)] {
+        // Only while the focus is on no window of the program and this screen is still the one
+        // in front: meanwhile the child may have opened another.
+        if (!window || !window->isVisible() || window->isActiveWindow() || QGuiApplication::focusWindow()
+            || !m_navigator.takesInput(*this))
+            return;
+        if (WindowManager *wm = m_navigator.windowManager())
+            wm->takeFocus(window);
+        else
             window->activateWindow();
     });
 }

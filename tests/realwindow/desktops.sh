@@ -160,6 +160,9 @@ title_bar() {
 # it: the two bars differ. Under GNOME's layout, which draws the close box alone, they are alike.
 expect_drawn_without_minimise() {
     local what=$1 win=$2 title w h pid reference
+    # GNOME's layout draws the close box alone on every window, so a drawing tells nothing there
+    # that _NET_WM_ALLOWED_ACTIONS has not told already.
+    [[ "$desktop_draws" == draws ]] || return 0
     read -r _ _ w h <<<"$(client_rect "$win")"
     title=$(xdotool getwindowname "$win")
     title_bar "$win" "$session_dir/ours.png"
