@@ -17,6 +17,11 @@ void DesktopMessageBoxes::show(const QString &text, MsgIcon icon, const QString 
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    // A box of no screen (the thank-you box, alone on the desktop) is an ordinary window: as a
+    // dialog Qt would make it belong to the program's hidden leader window, and KWin offers
+    // minimising to every window that belongs to none that is shown.
+    if (!QApplication::activeModalWidget())
+        box.setWindowFlags((box.windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     WindowHints::withoutMinimise(&box);
     // A box that belongs to no window is stacked by the window manager among all of the
     // program's windows, and under openbox it may land beneath the modal screen that opened

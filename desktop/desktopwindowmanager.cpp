@@ -14,3 +14,8 @@ void DesktopWindowManager::declareFrame(QWidget *window, bool minimisable)
 {
     WindowHints::apply(window, minimisable);
 }
+
+void DesktopWindowManager::takeFocus(QWidget *window)
+{
+    WindowHints::takeFocus(window);
+}

@@ -9,4 +9,5 @@ class DesktopWindowManager : public WindowManager
 public:
     void guardMinimise(QWidget *window, bool minimisable) override;
     void declareFrame(QWidget *window, bool minimisable) override;
+    void takeFocus(QWidget *window) override;
 };

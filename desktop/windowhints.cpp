@@ -114,10 +114,17 @@ QString windowManagerName()
 
 QStringList windowTypes(const QString &windowManager, bool minimisable)
 {
-    if (minimisable || windowManager.compare(QLatin1String("Openbox"), Qt::CaseInsensitive) != 0)
+    if (minimisable)
         return {};
     // NORMAL after it, for any other manager that might one day read the property.
-    return {QStringLiteral("TOOLBAR"), QStringLiteral("NORMAL")};
+    if (windowManager.compare(QLatin1String("Openbox"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("TOOLBAR"), QStringLiteral("NORMAL")};
+    // KWin offers minimising to every normal window and dialog, whatever the Motif hints say,
+    // and withholds it only from windows it keeps out of its window switcher: among those with
+    // a frame and a close box, the utility window alone. A toolbar there would lose its close box.
+    if (windowManager.compare(QLatin1String("KWin"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("UTILITY"), QStringLiteral("NORMAL")};
+    return {};
 }
 
 void apply(QWidget *window, bool minimisable)
@@ -144,6 +151,18 @@ void keepRestored(QWidget *window)
 void comeBackWhenMinimised(QWidget *window)
 {
     new MinimiseGuard(window, MinimisedAtMostMs);
+}
+
+void takeFocus(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window) {
+        if (window)
+            window->activateWindow();
+        return;
+    }
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
 }
 
 void withoutMinimise(QWidget *dialog)

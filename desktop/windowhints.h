@@ -8,10 +8,11 @@ class QWidget;
 // What a screen's frame offers, told to the window manager in the terms it honours.
 //
 // Qt already tells the window manager through the Motif hints that a screen has no minimise
-// box, and managers such as icewm drop it then. Openbox ignores those hints and decides by the
-// window type alone, so there a screen without a minimise box is declared a toolbar: openbox
-// keeps its title bar and close box and offers neither minimise nor maximise. A child who
-// minimised a screen on a desktop without a task bar could not bring it back.
+// box, and managers such as icewm drop it then. Openbox and KWin ignore those hints and decide
+// by the window type alone, so there a screen without a minimise box gets the type that keeps
+// its title bar and close box and loses minimise: a toolbar under openbox, a utility window
+// under KWin. A child who minimised a screen on a desktop without a task bar could not bring
+// it back.
 namespace WindowHints {
 
 // The name the running window manager gives itself ("Openbox", "IceWM"...); empty where there
@@ -35,6 +36,10 @@ inline constexpr int MinimisedAtMostMs = 5000;
 // Lets the window be minimised, and brings it back after MinimisedAtMostMs unless it has been
 // brought back before: on a desktop without a task bar a child would find nothing left to click.
 void comeBackWhenMinimised(QWidget *window);
+
+// Sets the keyboard focus on the window directly, where the manager dropped the program's
+// request for it (xfwm4's focus-stealing guard can drop a request that follows a closed box).
+void takeFocus(QWidget *window);
 
 // Both, for a dialog that is about to be shown: no minimise box, and no staying minimised. A
 // modal dialog minimised for good would leave the program waiting for it out of sight.

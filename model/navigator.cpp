@@ -121,8 +121,10 @@ void Navigator::unload(Screen &screen)
         runHandler([&] { unload(screen); });
         return;
     }
+    const bool wasModal = std::find(m_modal.begin(), m_modal.end(), &screen) != m_modal.end();
     screen.unload();
     dropModal(screen);
+    m_modalClosed = m_modalClosed || wasModal;
     auto waiting = m_waiting.find(&screen);
     if (waiting != m_waiting.end()) {
         m_ready.push_back(std::move(waiting->second));
@@ -143,6 +145,7 @@ void Navigator::whileWindowOpen(const std::function<void()> &window)
     int deepest = 0;
     DepthScope scope(m_windowDepth, deepest);
     window();
+    m_modalClosed = true;
 }
 
 bool Navigator::navigateTo(const QString &target)
@@ -170,6 +173,8 @@ void Navigator::runHandler(const std::function<void()> &handler)
     }
     if (!m_ending && !anyLoaded())
         end(0);
+    if (!m_ending && std::exchange(m_modalClosed, false))
+        activateFront();
     // Back where the event came in: the windows go once it has been handled to its end.
     for (const QPointer<QWidget> &window : std::exchange(m_letGo, {}))
         if (window)
@@ -185,6 +190,28 @@ void Navigator::invoke(const std::function<void()> &handler)
     } catch (...) {
         fatal(QStringLiteral("Unbekannter Fehler"));
     }
+}
+
+// When a modal window closes, the window manager decides where the focus goes, and some give
+// it to no window at all: Marco, when a message box and the prompt beneath it close one right
+// after the other, leaves the focus with the box that is gone, and the certificate takes no key
+// until it is clicked. KWin keeps its focus chain only of windows with the normal or dialog
+// type. So the program hands the focus back itself, as the screen beneath a closed modal one
+// gets it back on Windows: to the screen loaded or raised last among those that take input.
+void Navigator::activateFront()
+{
+    Screen *front = nullptr;
+    for (Screen *screen : m_screens) {
+        if (!screen->isLoaded() || !takesInput(*screen))
+            continue;
+        const auto raised = m_raisedAt.find(screen);
+        const std::uint64_t at = raised == m_raisedAt.end() ? 0 : raised->second;
+        const auto frontRaised = front ? m_raisedAt.find(front) : m_raisedAt.end();
+        if (!front || at > (frontRaised == m_raisedAt.end() ? 0 : frontRaised->second))
+            front = screen;
+    }
+    if (front)
+        front->activate();
 }
 
 void Navigator::fatal(const QString &what)

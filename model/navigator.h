@@ -82,6 +82,7 @@ private:
     void raise(Screen &screen);
     void dropModal(Screen &screen);
     void fatal(const QString &what);
+    void activateFront();
     void end(int status);
 
     MessageBoxes &m_messageBoxes;
@@ -103,4 +104,7 @@ private:
     std::uint64_t m_raises = 0;
     std::vector<QPointer<QWidget>> m_letGo;
     bool m_ending = false;
+    // A modal screen, box or dialog has closed during the handler now running: once it has
+    // returned, the screen in front asks for the focus again.
+    bool m_modalClosed = false;
 };

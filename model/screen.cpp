@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -345,6 +346,30 @@ void Screen::display(bool modal)
         m_window->raise();
     m_window->activateWindow();
     focusFirst();
+}
+
+void Screen::activate()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m_window->raise();
+    m_window->activateWindow();
+    // Xfwm4 may still be handing the focus to a window of its own when the request arrives,
+    // and drops it; once it has settled, a window still without the focus asks once more.
+    // A second polite request fares no better, so the window takes the focus itself, as the
+    // window system lets a program move it among its own windows.
+    QTimer::singleShot(RefocusAfterMs, m_window, [this, window = QPointer<QWidget>(m_window)] {
+        // Only while the focus is on no window of the program and this screen is still the one
+        // in front: meanwhile the child may have opened another.
+        if (!window || !window->isVisible() || window->isActiveWindow() || QGuiApplication::focusWindow()
+            || !m_navigator.takesInput(*this))
+            return;
+        if (WindowManager *wm = m_navigator.windowManager())
+            wm->takeFocus(window);
+        else
+            window->activateWindow();
+    });
 }
 
 void Screen::focusFirst()

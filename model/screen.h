@@ -97,6 +97,9 @@ private:
     void display(bool modal);
     void unload();
     void focusFirst();
+    // Asks for the keyboard focus again, for the window beneath a modal one that has closed.
+    void activate();
+    static constexpr int RefocusAfterMs = 300;
     void applyWindowSize();
     // What raised an event: the user, whose input a modal screen above this one takes for
     // itself, or a timer, which ticks on beneath it.

@@ -16,4 +16,6 @@ public:
     // When the native window exists and before it is first shown: managers read a window's
     // type when it is mapped.
     virtual void declareFrame(QWidget *window, bool minimisable) = 0;
+    // Gives the keyboard focus to a window whose polite request for it the manager dropped.
+    virtual void takeFocus(QWidget *window) = 0;
 };

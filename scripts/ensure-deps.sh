@@ -17,6 +17,10 @@ packages=(
   xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
   cups-daemon cups-client cups-server-common
   weston xwayland qt6-wayland
+  # The desktops' window managers, each under a session bus of its own, and the projector's
+  # second monitor (xrandr).
+  dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
+  mate-settings-daemon-common metacity mutter icewm
   "$@"
 )
 

@@ -103,8 +103,13 @@ void TestWindowManager::openboxGetsAWindowTypeWithoutMinimise_data()
     const QStringList toolbar{"TOOLBAR", "NORMAL"};
     QTest::newRow("openbox, no minimise box") << "Openbox" << false << toolbar;
     QTest::newRow("openbox, minimise box") << "Openbox" << true << QStringList();
+    // KWin keeps the close box of a utility window and offers it no minimising.
+    QTest::newRow("kwin, no minimise box") << "KWin" << false << QStringList{"UTILITY", "NORMAL"};
+    QTest::newRow("kwin, minimise box") << "KWin" << true << QStringList();
     // The others honour the Motif hints that Qt sets, and a toolbar there may lose its frame.
     QTest::newRow("icewm") << "IceWM" << false << QStringList();
+    QTest::newRow("marco") << "Metacity (Marco)" << false << QStringList();
+    QTest::newRow("xfwm4") << "Xfwm4" << false << QStringList();
     QTest::newRow("no window manager") << "" << false << QStringList();
 }
 

@@ -327,6 +327,7 @@ void TestScreenModel::screenTellsTheWindowManagerItsBoxes()
         {
             asked << QStringLiteral("guard %1 %2").arg(window->objectName()).arg(minimisable);
         }
+        void takeFocus(QWidget *) override {}
         void declareFrame(QWidget *window, bool minimisable) override
         {
             // Managers read the frame's hints when the window is mapped: it must exist, unshown.

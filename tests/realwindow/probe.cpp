@@ -7,8 +7,9 @@
 //   probe hub SHOT.png
 //       "points attempts errors" as the hub's score labels show them, read by comparing each
 //       label with the program's own label drawn with every candidate number
-//   probe window TITLE
-//       a plain window with the frame Qt gives by default (minimise and maximise boxes), open
+//   probe window TITLE [WIDTH HEIGHT]
+//       a plain window with the frame Qt gives by default (minimise and maximise boxes), of a
+//       fixed size when one is given, open
 //       until the probe is ended: what a frame that offers those boxes looks like
 #include "tools/offscreenprogram.h"
 #include "model/randomsource.h"
@@ -190,14 +191,17 @@ int main(int argc, char *argv[])
         configureApplication(app);
         return hub(QImage(QString::fromLocal8Bit(argv[2])));
     }
-    if (argc == 3 && QByteArray(argv[1]) == "window") {
+    if ((argc == 3 || argc == 5) && QByteArray(argv[1]) == "window") {
         QApplication app(argc, argv);
         QWidget window;
         window.setWindowTitle(QString::fromLocal8Bit(argv[2]));
-        window.resize(400, 300);
+        if (argc == 5)
+            window.setFixedSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+        else
+            window.resize(400, 300);
         window.show();
         return app.exec();
     }
-    std::fprintf(stderr, "usage: probe buttons SHOT RRGGBB MAXTOP | probe hub SHOT | probe window TITLE\n");
+    std::fprintf(stderr, "usage: probe buttons SHOT RRGGBB MAXTOP | probe hub SHOT | probe window TITLE [WIDTH HEIGHT]\n");
     return 2;
 }

@@ -115,9 +115,10 @@ click_control() {
 
 start_x() {
     exec 3>"$session_dir/display"
+    # ZD_SCREEN gives another size (WxHxDEPTH), for monitors side by side.
     # -noreset: without it the server resets when its last client leaves, and a program started
     # again right after the first one ended may find no display to connect to.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${ZD_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [[ -s "$session_dir/display" ]] && break
