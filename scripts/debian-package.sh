@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The Debian source package, made from the upstream tarball (make dist) and the debian/ folder
+# of the last commit, and its binary packages built with dpkg-buildpackage in a fresh tree of
+# each release named, holding build-essential and the Build-Depends alone. The build runs the
+# headless tests (dh_auto_test) unless DEB_BUILD_OPTIONS says nocheck.
+#
+#   scripts/debian-package.sh OUT_DIR RELEASE...
+#
+# OUT_DIR/source gets the source package, OUT_DIR/RELEASE the .deb files with their .buildinfo
+# and .changes. The pristine trees are tarballs made once with mmdebstrap under
+# /var/cache/zeigerdiplom; each build unpacks a fresh copy and throws it away. The packages apt
+# downloads for the Build-Depends are kept beside them, so later builds fetch only the indexes.
+#
+# ZD_BUILD_DIR names the folder the build runs in inside the tree, ZD_BUILD_UMASK its umask,
+# ZD_BUILD_LANG and ZD_BUILD_TZ its locale and time zone: the reproducibility check builds a
+# second time with each of them changed.
+set -euo pipefail
+clone=$(cd "$(dirname "$0")/.." && pwd)
+source "$clone/scripts/debian-tree.sh"
+out=${1:?usage: debian-package.sh OUT_DIR RELEASE...}
+shift
+mkdir -p "$out"
+out=$(realpath "$out")
+
+[[ $(id -u) -eq 0 ]] || { echo "building in Debian trees needs root (chroot, mounts)" >&2; exit 1; }
+"$clone/scripts/ensure-deps.sh" mmdebstrap dpkg-dev
+
+build_dir=${ZD_BUILD_DIR:-/build/zeigerdiplom}
+build_umask=${ZD_BUILD_UMASK:-0022}
+build_lang=${ZD_BUILD_LANG:-C.UTF-8}
+build_tz=${ZD_BUILD_TZ:-UTC}
+build_options=${DEB_BUILD_OPTIONS:-}
+# Two cores are the most a build may take here, as anywhere on this machine.
+jobs=$(nproc); ((jobs > 2)) && jobs=2
+[[ "$build_options" == *parallel=* ]] || build_options="$build_options parallel=$jobs"
+
+# The source package: upstream tarball, debian/ from the same commit, dpkg-source.
+source_package() {
+    local tarball version work
+    tarball=$("$clone/scripts/dist.sh" "$out/dist")
+    version=$(basename "$tarball" .tar.xz); version=${version#zeigerdiplom-}
+    work=$(mktemp -d)
+    cp "$tarball" "$work/zeigerdiplom_$version.orig.tar.xz"
+    tar -C "$work" -xf "$tarball"
+    git -C "$clone" archive --format=tar HEAD debian | tar -C "$work/zeigerdiplom-$version" -xf -
+    (cd "$work" && dpkg-source --build "zeigerdiplom-$version" >/dev/null)
+    rm -rf "$out/source"
+    mkdir -p "$out/source"
+    mv "$work"/*.dsc "$work"/*.orig.tar.xz "$work"/*.debian.tar.xz "$out/source/"
+    rm -rf "$work"
+    tree_log "source package: $(basename "$out"/source/*.dsc)"
+}
+
+fresh=""
+discard_fresh() {
+    tree_unmount_all
+    [[ -n "$fresh" ]] && tree_remove "$fresh"
+    fresh=""
+}
+
+build_on() {
+    local release=$1
+    local tarball="$ZD_TREE_CACHE/$release-buildd.tar" dsc
+    dsc=$(basename "$out"/source/*.dsc)
+    tree_timed "Debian $release build tree (mmdebstrap, only when it is not there yet)" \
+        tree_tarball "$tarball" "$release" --variant=buildd
+    fresh=$(mktemp -d "$ZD_TREE_CACHE/build-$release.XXXXXX")
+    tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh"
+    tree_mount_system "$fresh"
+    trap discard_fresh EXIT
+    mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
+    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw
+    mkdir -p "$fresh/srv/source"
+    cp "$out"/source/* "$fresh/srv/source/"
+    tree_timed "Build-Depends on $release" tree_run "$fresh" sh -c \
+        "apt-get update -qq && apt-get build-dep -y -qq --no-install-recommends /srv/source/$dsc >/var/log/build-dep.log 2>&1 \
+         || { cat /var/log/build-dep.log; exit 1; }"
+    tree_run "$fresh" useradd --create-home builder
+    mkdir -p "$fresh$(dirname "$build_dir")"
+    chown builder: "$fresh$(dirname "$build_dir")" 2>/dev/null || tree_run "$fresh" chown builder: "$(dirname "$build_dir")"
+    local status=0
+    tree_timed "dpkg-buildpackage on $release (DEB_BUILD_OPTIONS='${build_options# }')" \
+        tree_run "$fresh" runuser -u builder -- env LANG="$build_lang" LC_ALL="$build_lang" TZ="$build_tz" \
+            DEB_BUILD_OPTIONS="${build_options# }" HOME=/home/builder sh -c \
+            "umask $build_umask && dpkg-source --no-check -x /srv/source/$dsc $build_dir >/dev/null && cd $build_dir \
+             && dpkg-buildpackage -us -uc -b >../build.log 2>&1" || status=$?
+    cp "$fresh$(dirname "$build_dir")/build.log" "$out/build-$release.log" 2>/dev/null || true
+    if [[ $status -ne 0 ]]; then
+        tail -n 80 "$out/build-$release.log" >&2
+        return 1
+    fi
+    grep -E '^(1?[0-9]+% tests passed|Total Test time)' "$out/build-$release.log" || true
+    rm -rf "$out/$release"
+    mkdir -p "$out/$release"
+    cp "$fresh$(dirname "$build_dir")"/*.deb "$fresh$(dirname "$build_dir")"/*.buildinfo \
+       "$fresh$(dirname "$build_dir")"/*.changes "$out/$release/"
+    discard_fresh
+    trap - EXIT
+}
+
+tree_lock debian-build
+tree_timed "source package" source_package
+for release in "$@"; do
+    build_on "$release"
+done
