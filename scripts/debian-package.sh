@@ -37,16 +37,17 @@ jobs=$(nproc); ((jobs > 2)) && jobs=2
 # The source package: upstream tarball, debian/ from the same commit, dpkg-source.
 source_package() {
     local tarball version work
-    tarball=$("$clone/scripts/dist.sh" "$out/dist")
+    tarball=$("$clone/scripts/dist.sh" "$out/dist") || return 1
     version=$(basename "$tarball" .tar.xz); version=${version#zeigerdiplom-}
     work=$(mktemp -d)
     cp "$tarball" "$work/zeigerdiplom_$version.orig.tar.xz"
     tar -C "$work" -xf "$tarball"
-    git -C "$clone" archive --format=tar HEAD debian | tar -C "$work/zeigerdiplom-$version" -xf -
-    (cd "$work" && dpkg-source --build "zeigerdiplom-$version" >/dev/null)
+    # The tarball leaves debian/ out (.gitattributes); taken as a tree of its own it comes whole.
+    git -C "$clone" archive --format=tar --prefix=debian/ HEAD:debian | tar -C "$work/zeigerdiplom-$version" -xf - || return 1
+    (cd "$work" && dpkg-source --build "zeigerdiplom-$version" >/dev/null) || return 1
     rm -rf "$out/source"
     mkdir -p "$out/source"
-    mv "$work"/*.dsc "$work"/*.orig.tar.xz "$work"/*.debian.tar.xz "$out/source/"
+    mv "$work"/*.dsc "$work"/*.orig.tar.xz "$work"/*.debian.tar.xz "$out/source/" || return 1
     rm -rf "$work"
     tree_log "source package: $(basename "$out"/source/*.dsc)"
 }
@@ -63,21 +64,20 @@ build_on() {
     local tarball="$ZD_TREE_CACHE/$release-buildd.tar" dsc
     dsc=$(basename "$out"/source/*.dsc)
     tree_timed "Debian $release build tree (mmdebstrap, only when it is not there yet)" \
-        tree_tarball "$tarball" "$release" --variant=buildd
+        tree_tarball "$tarball" "$release" --variant=buildd || return 1
     fresh=$(mktemp -d "$ZD_TREE_CACHE/build-$release.XXXXXX")
-    tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh"
-    tree_mount_system "$fresh"
+    tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh" || return 1
+    tree_mount_system "$fresh" || return 1
     trap discard_fresh EXIT
     mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
-    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw
+    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw || return 1
     mkdir -p "$fresh/srv/source"
-    cp "$out"/source/* "$fresh/srv/source/"
+    cp "$out"/source/* "$fresh/srv/source/" || return 1
     tree_timed "Build-Depends on $release" tree_run "$fresh" sh -c \
         "apt-get update -qq && apt-get build-dep -y -qq --no-install-recommends /srv/source/$dsc >/var/log/build-dep.log 2>&1 \
-         || { cat /var/log/build-dep.log; exit 1; }"
-    tree_run "$fresh" useradd --create-home builder
-    mkdir -p "$fresh$(dirname "$build_dir")"
-    chown builder: "$fresh$(dirname "$build_dir")" 2>/dev/null || tree_run "$fresh" chown builder: "$(dirname "$build_dir")"
+         || { cat /var/log/build-dep.log; exit 1; }" || return 1
+    tree_run "$fresh" useradd --create-home builder || return 1
+    tree_run "$fresh" install -d -o builder "$(dirname "$build_dir")" || return 1
     local status=0
     tree_timed "dpkg-buildpackage on $release (DEB_BUILD_OPTIONS='${build_options# }')" \
         tree_run "$fresh" runuser -u builder -- env LANG="$build_lang" LC_ALL="$build_lang" TZ="$build_tz" \
@@ -101,5 +101,5 @@ build_on() {
 tree_lock debian-build
 tree_timed "source package" source_package
 for release in "$@"; do
-    build_on "$release"
+    build_on "$release" || { tree_log "the build on $release failed"; exit 1; }
 done
