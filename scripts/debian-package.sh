@@ -11,9 +11,10 @@
 # /var/cache/zeigerdiplom; each build unpacks a fresh copy and throws it away. The packages apt
 # downloads for the Build-Depends are kept beside them, so later builds fetch only the indexes.
 #
-# ZD_BUILD_DIR names the folder the build runs in inside the tree, ZD_BUILD_UMASK its umask,
-# ZD_BUILD_LANG and ZD_BUILD_TZ its locale and time zone: the reproducibility check builds a
-# second time with each of them changed.
+# ZD_BUILD_DIR names the folder the build runs in inside the tree, ZD_BUILD_USER the account,
+# ZD_BUILD_UMASK its umask, ZD_BUILD_LANG and ZD_BUILD_TZ its locale and time zone: the
+# reproducibility check builds a second time with each of them changed, from the source package
+# already in OUT_DIR/source (ZD_REUSE_SOURCE=1).
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
 source "$clone/scripts/debian-tree.sh"
@@ -23,9 +24,10 @@ mkdir -p "$out"
 out=$(realpath "$out")
 
 [[ $(id -u) -eq 0 ]] || { echo "building in Debian trees needs root (chroot, mounts)" >&2; exit 1; }
-"$clone/scripts/ensure-deps.sh" mmdebstrap dpkg-dev
+"$clone/scripts/ensure-deps.sh" --only mmdebstrap dpkg-dev git xz-utils
 
 build_dir=${ZD_BUILD_DIR:-/build/zeigerdiplom}
+build_user=${ZD_BUILD_USER:-builder}
 build_umask=${ZD_BUILD_UMASK:-0022}
 build_lang=${ZD_BUILD_LANG:-C.UTF-8}
 build_tz=${ZD_BUILD_TZ:-UTC}
@@ -76,12 +78,12 @@ build_on() {
     tree_timed "Build-Depends on $release" tree_run "$fresh" sh -c \
         "apt-get update -qq && apt-get build-dep -y -qq --no-install-recommends /srv/source/$dsc >/var/log/build-dep.log 2>&1 \
          || { cat /var/log/build-dep.log; exit 1; }" || return 1
-    tree_run "$fresh" useradd --create-home builder || return 1
-    tree_run "$fresh" install -d -o builder "$(dirname "$build_dir")" || return 1
+    tree_run "$fresh" useradd --create-home "$build_user" || return 1
+    tree_run "$fresh" install -d -o "$build_user" "$(dirname "$build_dir")" || return 1
     local status=0
     tree_timed "dpkg-buildpackage on $release (DEB_BUILD_OPTIONS='${build_options# }')" \
-        tree_run "$fresh" runuser -u builder -- env LANG="$build_lang" LC_ALL="$build_lang" TZ="$build_tz" \
-            DEB_BUILD_OPTIONS="${build_options# }" HOME=/home/builder sh -c \
+        tree_run "$fresh" runuser -u "$build_user" -- env LANG="$build_lang" LC_ALL="$build_lang" TZ="$build_tz" \
+            DEB_BUILD_OPTIONS="${build_options# }" HOME="/home/$build_user" sh -c \
             "umask $build_umask && dpkg-source --no-check -x /srv/source/$dsc $build_dir >/dev/null && cd $build_dir \
              && dpkg-buildpackage -us -uc -b >../build.log 2>&1" || status=$?
     cp "$fresh$(dirname "$build_dir")/build.log" "$out/build-$release.log" 2>/dev/null || true
@@ -94,12 +96,17 @@ build_on() {
     mkdir -p "$out/$release"
     cp "$fresh$(dirname "$build_dir")"/*.deb "$fresh$(dirname "$build_dir")"/*.buildinfo \
        "$fresh$(dirname "$build_dir")"/*.changes "$out/$release/"
+    touch "$out/$release/built"
     discard_fresh
     trap - EXIT
 }
 
 tree_lock debian-build
-tree_timed "source package" source_package
+if [[ "${ZD_REUSE_SOURCE:-}" == 1 && -n "$(ls "$out"/source/*.dsc 2>/dev/null)" ]]; then
+    tree_log "source package: $(basename "$out"/source/*.dsc), as made before"
+else
+    tree_timed "source package" source_package
+fi
 for release in "$@"; do
     build_on "$release" || { tree_log "the build on $release failed"; exit 1; }
 done

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The package's autopkgtest (debian/tests) run with autopkgtest against the packages that
+# scripts/debian-package.sh built, each release in a fresh testbed: a minbase tarball made once
+# with mmdebstrap and unpacked anew for the run (autopkgtest-virt-unshare). The packages apt
+# downloads for the tests are kept beside the tarballs.
+#
+#   scripts/debian-autopkgtest.sh OUT_DIR RELEASE...   (OUT_DIR as debian-package.sh wrote it)
+set -euo pipefail
+clone=$(cd "$(dirname "$0")/.." && pwd)
+source "$clone/scripts/debian-tree.sh"
+out=$(realpath "${1:?usage: debian-autopkgtest.sh OUT_DIR RELEASE...}")
+shift
+
+[[ $(id -u) -eq 0 ]] || { echo "autopkgtest's testbeds need root here" >&2; exit 1; }
+"$clone/scripts/ensure-deps.sh" --only autopkgtest mmdebstrap dpkg-dev
+
+work=$(mktemp -d /var/tmp/zeigerdiplom-autopkgtest.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+dpkg-source --no-check -x "$out"/source/*.dsc "$work/src" >/dev/null
+
+for release in "$@"; do
+    tarball="$ZD_TREE_CACHE/$release-minbase.tar"
+    tree_timed "Debian $release minbase tree (mmdebstrap, only when it is not there yet)" \
+        tree_tarball "$tarball" "$release" --variant=minbase
+    mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
+    rm -rf "$out/autopkgtest-$release"
+    status=0
+    tree_timed "autopkgtest on $release" \
+        autopkgtest --output-dir "$out/autopkgtest-$release" --no-built-binaries \
+            $(ls "$out/$release"/*.deb | grep -v -- '-dbgsym_') "$work/src/" \
+            -- unshare --release "$release" --tarball "$tarball" \
+               --bind "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives \
+            >"$out/autopkgtest-$release.log" 2>&1 || status=$?
+    sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest-$release.log"
+    if [[ $status -ne 0 ]]; then
+        grep -E '^(FAIL|.*FAIL:)' "$out/autopkgtest-$release.log" | tail -n 20 >&2 || true
+        tree_log "autopkgtest on $release: exit status $status, log in $out/autopkgtest-$release.log"
+        exit 1
+    fi
+done
