@@ -14,8 +14,8 @@ packages=("$out"/source/*.dsc)
 for release in "$@"; do
     packages+=("$out/$release"/*.changes)
 done
-report=$(lintian --pedantic --info --display-experimental --show-overrides --tag-display-limit 0 "${packages[@]}" 2>&1) || true
-echo "$report" | grep '^N:' -v | sed '/^$/d' | grep -v '^O:' || true
+report=$(lintian --display-info --pedantic --display-experimental --show-overrides --tag-display-limit 0 "${packages[@]}" 2>&1) || true
+echo "$report" | grep -v -e "^N:" -e "^O:" -e "running with root privileges" | sed "/^$/d" || true
 overridden=$(echo "$report" | grep -c '^O:' || true)
 unresolved=$(echo "$report" | grep -E '^[EWIPX]:' || true)
 echo "lintian $(lintian --version | awk '{ print $2 }'): ${#packages[@]} files, $overridden tags overridden with a reason"

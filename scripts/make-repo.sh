@@ -33,7 +33,7 @@ else
     fi
     key=$(cat "$GNUPGHOME/key-id")
 fi
-gpg --batch --quiet --list-secret-keys "$key" >/dev/null || { echo "no secret key $key" >&2; exit 1; }
+gpg --batch --quiet --list-secret-keys "$key" >/dev/null 2>&1 || { echo "no secret key $key" >&2; exit 1; }
 
 cd "$repo"
 for pair in "$@"; do
