@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The package's autopkgtest (debian/tests) run with autopkgtest against the packages that
 # scripts/debian-package.sh built, each release in a fresh testbed: a minbase tarball made once
-# with mmdebstrap and unpacked anew for the run (autopkgtest-virt-unshare). The packages apt
-# downloads for the tests are kept beside the tarballs.
+# with mmdebstrap and unpacked anew for the run, entered by autopkgtest-virt-chroot. The
+# packages apt downloads for the tests are kept beside the tarballs.
 #
 #   scripts/debian-autopkgtest.sh OUT_DIR RELEASE...   (OUT_DIR as debian-package.sh wrote it)
 set -euo pipefail
@@ -15,22 +15,38 @@ shift
 "$clone/scripts/ensure-deps.sh" --only autopkgtest mmdebstrap dpkg-dev
 
 work=$(mktemp -d /var/tmp/zeigerdiplom-autopkgtest.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+fresh=""
+finish() {
+    tree_unmount_all
+    [[ -n "$fresh" ]] && tree_remove "$fresh"
+    rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
 dpkg-source --no-check -x "$out"/source/*.dsc "$work/src" >/dev/null
 
 for release in "$@"; do
     tarball="$ZD_TREE_CACHE/$release-minbase.tar"
     tree_timed "Debian $release minbase tree (mmdebstrap, only when it is not there yet)" \
         tree_tarball "$tarball" "$release" --variant=minbase
+    fresh=$(mktemp -d "$ZD_TREE_CACHE/autopkgtest-$release.XXXXXX")
+    tree_timed "fresh $release testbed" tree_unpack "$tarball" "$fresh"
+    tree_mount_system "$fresh"
+    trap finish EXIT
     mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
+    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw
     rm -rf "$out/autopkgtest-$release"
     status=0
+    # The tarball comes without apt's indexes.
     tree_timed "autopkgtest on $release" \
         autopkgtest --output-dir "$out/autopkgtest-$release" --no-built-binaries \
+            --setup-commands="apt-get update -qq" \
             $(ls "$out/$release"/*.deb | grep -v -- '-dbgsym_') "$work/src/" \
-            -- unshare --release "$release" --tarball "$tarball" \
-               --bind "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives \
+            -- chroot "$fresh" \
             >"$out/autopkgtest-$release.log" 2>&1 || status=$?
+    tree_unmount_all
+    tree_remove "$fresh"
+    fresh=""
     sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest-$release.log"
     if [[ $status -ne 0 ]]; then
         grep -E '^(FAIL|.*FAIL:)' "$out/autopkgtest-$release.log" | tail -n 20 >&2 || true
