@@ -26,6 +26,7 @@ trap 'exit 130' INT TERM
 dpkg-source --no-check -x "$out"/source/*.dsc "$work/src" >/dev/null
 
 for release in "$@"; do
+    tree_lock "apt-archives-$release"
     tarball="$ZD_TREE_CACHE/$release-minbase.tar"
     tree_timed "Debian $release minbase tree (mmdebstrap, only when it is not there yet)" \
         tree_tarball "$tarball" "$release" --variant=minbase

@@ -65,6 +65,9 @@ build_on() {
     local release=$1
     local tarball="$ZD_TREE_CACHE/$release-buildd.tar" dsc
     dsc=$(basename "$out"/source/*.dsc)
+    # Builds for different releases may run side by side; two on one release would share apt's
+    # download cache.
+    tree_lock "apt-archives-$release"
     tree_timed "Debian $release build tree (mmdebstrap, only when it is not there yet)" \
         tree_tarball "$tarball" "$release" --variant=buildd || return 1
     fresh=$(mktemp -d "$ZD_TREE_CACHE/build-$release.XXXXXX")
@@ -101,7 +104,6 @@ build_on() {
     trap - EXIT
 }
 
-tree_lock debian-build
 if [[ "${ZD_REUSE_SOURCE:-}" == 1 && -n "$(ls "$out"/source/*.dsc 2>/dev/null)" ]]; then
     tree_log "source package: $(basename "$out"/source/*.dsc), as made before"
 else

@@ -20,7 +20,6 @@ shift
 [[ $(id -u) -eq 0 ]] || { echo "the repository test needs root (chroot, mounts)" >&2; exit 1; }
 "$clone/scripts/ensure-deps.sh" --only mmdebstrap apt-utils gnupg python3 dpkg-dev
 
-tree_lock repo-tests
 work=$(mktemp -d /var/tmp/zeigerdiplom-repo.XXXXXX)
 server=""
 fresh=""
@@ -62,6 +61,7 @@ serve() {
 
 test_on() {
     local release=$1 deb version next
+    tree_lock "apt-archives-$release"
     deb=$(ls "$debs/$release"/zeigerdiplom_*_amd64.deb | head -n1)
     version=$(dpkg-deb -f "$deb" Version)
     next="$version+next1"
