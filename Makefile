@@ -3,6 +3,11 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= $(BUILD_DIR)/sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Tests run side by side: each real-window test has an X server, folders and a print server of
+# its own, and most of their time is spent waiting for the program.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+# A compiler cache, where the machine has one, makes a second clone's build cheap.
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # The Debian packages, built in fresh trees of these releases, and the school's repository.
 DEB_DIR ?= $(BUILD_DIR)/debian
 RELEASES ?= bookworm trixie
@@ -20,7 +25,7 @@ test-deps:
 	@scripts/ensure-deps.sh --test
 
 configure: deps
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
@@ -28,10 +33,10 @@ build: configure
 run: build
 	@$(BUILD_DIR)/zeigerdiplom
 
-# Every test, then every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test: headless suites, real-window tests, printing, a bounded fuzzing run. The same tests
+# again under the sanitizers are `make test-sanitize`, which CI runs as well.
 test: test-deps build
-	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300
-	@$(MAKE) --no-print-directory test-sanitize
+	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300 -j$(TEST_JOBS)
 
 # What the sanitizers report fails the test that ran into it. Leaks proven to lie inside Qt and
 # the libraries under it are suppressed in tests/sanitizers/lsan.supp, each with its reason.
@@ -42,12 +47,12 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-sanitize: test-deps
-	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DZD_SANITIZE=ON \
+	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DZD_SANITIZE=ON $(LAUNCHER) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) --parallel $(JOBS) -- --no-print-directory >$(SANITIZE_DIR).log 2>&1 \
 		|| { cat $(SANITIZE_DIR).log; exit 1; }
 	@echo "Sanitizer build: running every test again"
-	@cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -E '^fuzz_'
+	@cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -j$(TEST_JOBS) -E '^fuzz_'
 
 # The real-window suites that read the screens through the tree's probe, on a Debian 13 tree
 # kept in /var/cache/zeigerdiplom (root). The other tests run there as the Debian 13 package's

@@ -1,6 +1,6 @@
-#include "app/desktop/desktopmessageboxes.h"
+#include "desktop/desktopmessageboxes.h"
 #include "app/program.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/qtplatform.h"
 #include "app/startup.h"
 #include "settings/settingsstore.h"

@@ -1,6 +1,7 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "app/desktop/desktophyperlink.h"
+#include "desktop/desktophyperlink.h"
+#include "desktop/desktopwindowmanager.h"
 
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
@@ -33,6 +34,7 @@ Program::Program(MessageBoxes &messageBoxes, SettingsStore &settings, RandomSour
     , m_settings(settings)
     , m_random(random)
     , m_desktopHyperlink(std::make_unique<DesktopHyperlink>())
+    , m_desktopWindowManager(std::make_unique<DesktopWindowManager>())
     , m_frmSplash(std::make_unique<FrmSplash>(*this))
     , m_frmStart(std::make_unique<FrmStart>(*this))
     , m_frmBedienung(std::make_unique<FrmBedienung>(*this))
@@ -46,6 +48,7 @@ Program::Program(MessageBoxes &messageBoxes, SettingsStore &settings, RandomSour
     , m_appPath(QCoreApplication::applicationDirPath())
 {
     m_navigator.setHyperlink(m_desktopHyperlink.get());
+    m_navigator.setWindowManager(m_desktopWindowManager.get());
     m_settings.setFailureReporter([this](const QString &failure) {
         m_navigator.message(failure, MsgIcon::Critical);
     });

@@ -1,4 +1,4 @@
-#include "qtplatform.h"
+#include "app/qtplatform.h"
 
 namespace QtPlatform {
 

@@ -1,7 +1,7 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "app/desktop/translations.h"
-#include "app/model/toolkit.h"
+#include "desktop/translations.h"
+#include "model/toolkit.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 //                                            core used by this process and by process XPID
 #include "bench/samples.h"
 #include "tools/offscreenprogram.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
 #include "screens/fang/board.h"
 #include "screens/fang/frmmaus.h"

@@ -3,7 +3,7 @@
 // twenty enlargement steps and the repaint they cause. Both must stay well inside one frame.
 #include "bench/samples.h"
 #include "tools/offscreenprogram.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
 #include "screens/laby/frmlaby.h"
 

@@ -7,7 +7,7 @@
 // The steps run from the event loop, one handler per event as in the program, so that windows
 // let go of are deleted when the program would delete them.
 #include "tools/offscreenprogram.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"

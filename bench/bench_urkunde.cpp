@@ -5,11 +5,11 @@
 // queue (CUPS_SERVER names the server).
 //
 //   zeigerdiplom-bench-urkunde [QUEUE]
-#include "app/desktop/desktopdialogs.h"
+#include "desktop/desktopdialogs.h"
 #include "bench/samples.h"
 #include "tools/offscreenprogram.h"
-#include "app/model/commondialog.h"
-#include "app/model/randomsource.h"
+#include "model/commondialog.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/urkunde/frmurkunde.h"

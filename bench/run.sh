@@ -13,8 +13,8 @@ build=$(cd "$1" && pwd)
 runs=${2:-5}
 ((runs >= 5)) || fail "at least 5 runs"
 program=$build/zeigerdiplom
-bare=$build/zeigerdiplom-barewindow
-fang=$build/zeigerdiplom-bench
+bare=$build/bench/zeigerdiplom-barewindow
+fang=$build/bench/zeigerdiplom-bench-fang
 # Every figure of every run, a "key value" line each.
 results=$session_dir/results
 : >"$results"
@@ -40,7 +40,7 @@ record() {
 # other X servers come and go on the same machine, a launch now and then cannot connect to the
 # display at all; such a launch fails here, and the caller leaves it out and counts it.
 launch_to_map() {
-    "$build/zeigerdiplom-launchtomap" "$@" 2>"$session_dir/launched.log" \
+    "$build/bench/zeigerdiplom-launchtomap" "$@" 2>"$session_dir/launched.log" \
         || { echo "$1: $(head -n1 "$session_dir/launched.log")" >&2; return 1; }
 }
 
@@ -71,7 +71,7 @@ peak_memory() {
 
 startup_program() { launch_to_map "$program"; }
 startup_bare() { launch_to_map "$bare"; }
-memory_program() { peak_memory tour_done "$build/zeigerdiplom-bench-tour"; }
+memory_program() { peak_memory tour_done "$build/bench/zeigerdiplom-bench-tour"; }
 memory_bare() { peak_memory window_shown "$bare"; }
 
 # Measures NAME_program and NAME_bare by turns until each has RUNS figures, kept under the keys
@@ -122,9 +122,9 @@ for _ in $(seq "$runs"); do
     record cpu "$fang" run 10 "$xvfb_pid"
     record fang "$fang" tick 1000
     record fang "$fang" setups 2000
-    record laby "$build/zeigerdiplom-bench-laby"
-    record cert "$build/zeigerdiplom-bench-urkunde" Bench
-    record store "$build/zeigerdiplom-bench-settings"
+    record laby "$build/bench/zeigerdiplom-bench-laby"
+    record cert "$build/bench/zeigerdiplom-bench-urkunde" Bench
+    record store "$build/bench/zeigerdiplom-bench-settings"
 done
 under_load loaded "$fang" run 5
 

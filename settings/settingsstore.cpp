@@ -1,7 +1,7 @@
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 
-#include "numbertext.h"
-#include "settingsfile.h"
+#include "settings/numbertext.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>

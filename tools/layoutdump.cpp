@@ -1,7 +1,7 @@
-#include "layoutdump.h"
+#include "tools/layoutdump.h"
 
-#include "app/model/screen.h"
-#include "app/model/widgets/vblabel.h"
+#include "model/screen.h"
+#include "model/widgets/designlabel.h"
 
 #include <QJsonArray>
 
@@ -19,12 +19,12 @@ QString kindName(ControlKind kind)
     case ControlKind::Timer: return QStringLiteral("timer");
     case ControlKind::Frame: return QStringLiteral("frame");
     case ControlKind::CommonDialog: return QStringLiteral("commondialog");
-    case ControlKind::Composite: return QStringLiteral("composite");
+    case ControlKind::UserControl: return QStringLiteral("usercontrol");
     }
     return {};
 }
 
-QJsonObject colour(VbColor value)
+QJsonObject colour(DesignColor value)
 {
     return {
         {QStringLiteral("value"), QStringLiteral("&H%1&").arg(value, 8, 16, QLatin1Char('0')).toUpper()},
@@ -76,7 +76,7 @@ QJsonObject dumpLayout(const Screen &screen)
         if (c->kind() == ControlKind::Timer)
             o.insert(QStringLiteral("Interval"), c->interval());
         // The lines a label's caption is drawn in, to check its wrapping against its height.
-        if (auto *label = qobject_cast<VbLabel *>(c->widget()))
+        if (auto *label = qobject_cast<DesignLabel *>(c->widget()))
             o.insert(QStringLiteral("lines"), QJsonArray::fromStringList(label->lines()));
         controls.append(o);
     }
@@ -90,4 +90,21 @@ QJsonObject dumpLayout(const Screen &screen)
         {QStringLiteral("backColor"), colour(screen.backColor())},
         {QStringLiteral("controls"), controls},
     };
+}
+
+QString layoutTable(const Screen &screen)
+{
+    // Tabs part the columns: captions hold blanks, never a tab or a line break that matters.
+    auto row = [](QStringList columns) {
+        for (QString &c : columns)
+            c.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    auto number = [](float twips) { return QString::number(twips, 'f', 2); };
+    QString table = row({screen.name(), QStringLiteral("-"), QStringLiteral("-"), number(0), number(0),
+                         number(screen.scaleWidth()), number(screen.scaleHeight()), screen.caption()});
+    for (const auto &c : screen.controls())
+        table += row({screen.name(), c->name(), c->index() == NoIndex ? QStringLiteral("-") : QString::number(c->index()),
+                      number(c->left()), number(c->top()), number(c->width()), number(c->height()), c->caption()});
+    return table;
 }

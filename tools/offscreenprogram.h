@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/program.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "settings/settingsstore.h"
 
 #include <QTemporaryDir>

@@ -1,10 +1,13 @@
-// Loads every screen offscreen and writes, into OUTDIR, a PNG and a JSON layout dump of each.
+// Loads every screen offscreen and writes, into OUTDIR, a PNG and a JSON layout dump of each;
+// with --layouts, one table of every screen's caption and every control's rectangle instead,
+// which the real-window tests read to find a control by its name.
 //
 //   zeigerdiplom-shots OUTDIR
+//   zeigerdiplom-shots --layouts FILE
 #include "tools/offscreenprogram.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
-#include "layoutdump.h"
+#include "tools/layoutdump.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
@@ -37,9 +40,24 @@ int main(int argc, char *argv[])
     Program &program = offscreen.program;
     program.vars().Schueler = QStringLiteral("Anna");
 
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", qPrintable(args.at(0)));
+    const bool table = args.size() == 3 && args.at(1) == QLatin1String("--layouts");
+    if (args.size() != 2 && !table) {
+        std::fprintf(stderr, "usage: %1$s OUTDIR\n       %1$s --layouts FILE\n", qPrintable(args.at(0)));
         return 2;
+    }
+    if (table) {
+        QFile file(args.at(2));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        Screen *previous = nullptr;
+        for (Screen *screen : program.screens()) {
+            program.nav().show(*screen);
+            if (previous)
+                program.nav().unload(*previous);
+            previous = screen;
+            file.write(layoutTable(*screen).toUtf8());
+        }
+        return file.error() == QFileDevice::NoError ? 0 : 1;
     }
     const QDir out(args.at(1));
     QDir().mkpath(out.path());

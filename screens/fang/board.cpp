@@ -1,6 +1,6 @@
-#include "board.h"
+#include "screens/fang/board.h"
 
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 
 #include <cmath>
 #include <optional>

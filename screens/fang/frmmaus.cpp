@@ -1,9 +1,9 @@
-#include "frmmaus.h"
+#include "screens/fang/frmmaus.h"
 
-#include "app/assets.h"
-#include "app/model/randomsource.h"
-#include "board.h"
-#include "frmwinner.h"
+#include "assets/assets.h"
+#include "model/randomsource.h"
+#include "screens/fang/board.h"
+#include "screens/fang/frmwinner.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ ScreenDesign mausDesign(const LevelRule &level)
         left += Board::side(i);
     }
     // The upper edge of the strip where the finished buttons line up.
-    d.controls.push_back(lineSpec("Line1", NoIndex, 0, 7080, 11880, 7080, style().fore(VbColors::WindowText).width(4)));
+    d.controls.push_back(lineSpec("Line1", NoIndex, 0, 7080, 11880, 7080, style().fore(DesignColors::WindowText).width(4)));
     if (level.moves())
         d.controls.push_back({"tmrTimer", Timer, NoIndex, {}, {}, style().every(10)});
     return d;
@@ -39,7 +39,7 @@ ScreenDesign mausDesign(const LevelRule &level)
 
 } // namespace
 
-FrmMaus::FrmMaus(Program &program, const LevelRule &level)
+FrmMaus::FrmMaus(ProgramContext &program, const LevelRule &level)
     : ProgramScreen(program, level.screen)
     , m_level(level)
     , m_design(mausDesign(level))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program.h"
-#include "levels.h"
+#include "screens/programscreen.h"
+#include "screens/fang/levels.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@
 class FrmMaus : public ProgramScreen
 {
 public:
-    FrmMaus(Program &program, const LevelRule &level);
+    FrmMaus(ProgramContext &program, const LevelRule &level);
     const ScreenDesign &design() const override { return m_design; }
     const LevelRule &level() const { return m_level; }
 

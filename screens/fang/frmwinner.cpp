@@ -1,12 +1,12 @@
-#include "frmwinner.h"
+#include "screens/fang/frmwinner.h"
 
-#include "app/assets.h"
-#include "frmmaus.h"
+#include "assets/assets.h"
+#include "screens/fang/frmmaus.h"
 #include "screens/hub/frmauswahl.h"
 
 using enum ControlKind;
 
-FrmWinner::FrmWinner(Program &program)
+FrmWinner::FrmWinner(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmWinner"))
 {
 }

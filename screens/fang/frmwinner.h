@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The dialog after every level: on to the next level, or back to the hub.
 class FrmWinner : public ProgramScreen
 {
 public:
-    explicit FrmWinner(Program &program);
+    explicit FrmWinner(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void cmdWeiter_Click();

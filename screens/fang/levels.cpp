@@ -1,6 +1,6 @@
-#include "levels.h"
+#include "screens/fang/levels.h"
 
-using namespace VbColors;
+using namespace DesignColors;
 
 const std::array<LevelRule, 5> &fangLevels()
 {

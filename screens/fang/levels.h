@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/vbcolor.h"
+#include "model/designcolor.h"
 
 #include <QString>
 
@@ -15,9 +15,9 @@ struct LevelRule
     int number;                 // also the value of LevelFertig when the level is finished
     QString screen;
     QString caption;
-    VbColor background;
-    VbColor designFace;         // face colour of the stored layout
-    std::optional<VbColor> faceOnLoad;
+    DesignColor background;
+    DesignColor designFace;         // face colour of the stored layout
+    std::optional<DesignColor> faceOnLoad;
     float rowGap;               // twips between neighbours in the finished row
     int points;
     Motion motion;

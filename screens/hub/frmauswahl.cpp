@@ -1,8 +1,8 @@
-#include "frmauswahl.h"
+#include "screens/hub/frmauswahl.h"
 
-#include "app/assets.h"
-#include "app/model/oneline.h"
-#include "app/model/pictures.h"
+#include "assets/assets.h"
+#include "model/oneline.h"
+#include "model/pictures.h"
 #include "screens/fang/frmmaus.h"
 #include "screens/laby/frmlaby.h"
 #include "screens/start/frmstart.h"
@@ -11,13 +11,13 @@
 #include "settings/storedkeys.h"
 
 using enum ControlKind;
-using namespace VbColors;
+using namespace DesignColors;
 
 namespace {
-constexpr VbColor Teal = 0x00C0C000;
+constexpr DesignColor Teal = 0x00C0C000;
 }
 
-FrmAuswahl::FrmAuswahl(Program &program)
+FrmAuswahl::FrmAuswahl(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmAuswahl"))
 {
 }

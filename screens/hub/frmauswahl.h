@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The hub: the child's name, the score board, the two game tiles and the certificate.
 class FrmAuswahl : public ProgramScreen
 {
 public:
-    explicit FrmAuswahl(Program &program);
+    explicit FrmAuswahl(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void imgFang_Click(int Index);

@@ -1,15 +1,15 @@
-#include "frmlaby.h"
+#include "screens/laby/frmlaby.h"
 
-#include "app/assets.h"
-#include "app/model/errors.h"
-#include "app/model/pictures.h"
-#include "maze.h"
+#include "assets/assets.h"
+#include "model/errors.h"
+#include "model/pictures.h"
+#include "screens/laby/maze.h"
 #include "screens/hub/frmauswahl.h"
 
 #include <QDir>
 
 using enum ControlKind;
-using namespace VbColors;
+using namespace DesignColors;
 
 namespace {
 
@@ -20,7 +20,7 @@ const QString WarningText = QStringLiteral("Beim Bewegen durch das Labyrinth bit
 
 } // namespace
 
-FrmLaby::FrmLaby(Program &program)
+FrmLaby::FrmLaby(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmLaby"))
 {
 }

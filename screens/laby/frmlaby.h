@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The labyrinth: from the start button through the corridors to the goal, without touching a
 // wall and without holding a mouse button.
 class FrmLaby : public ProgramScreen
 {
 public:
-    explicit FrmLaby(Program &program);
+    explicit FrmLaby(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void cmdStart_Click();

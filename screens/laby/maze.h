@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/twips.h"
+#include "model/twips.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "frmsplash.h"
+#include "screens/splash/frmsplash.h"
 
-#include "app/appinfo.h"
-#include "linkcontrols.h"
+#include "screens/appinfo.h"
+#include "screens/splash/linkcontrols.h"
 #include "screens/start/frmstart.h"
-#include "velmstift.h"
+#include "screens/splash/velmstift.h"
 
 using enum ControlKind;
-using namespace VbColors;
+using namespace DesignColors;
 
-FrmSplash::FrmSplash(Program &program)
+FrmSplash::FrmSplash(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmSplash"))
 {
 }
@@ -41,16 +41,16 @@ const ScreenDesign &FrmSplash::design() const
              heading.centred().fontFace("Arial", 9.75f)},
             {"lblversion", Label, NoIndex, "Version", {2760, 2400, 3735, 495}, heading.centred().fontFace("Arial", 20.25f)},
             {"lblAutoren", Label, NoIndex, credits(), {240, 3000, 8775, 495}, heading.fontFace("Arial", 9.75f)},
-            {"LinkVelm21", Composite, NoIndex, "", {600, 3240, 2175, 255}, inFrame.made(LinkControls::LinkVelm2).tab(7)},
-            {"LinkOrlingen1", Composite, NoIndex, "", {4800, 3240, 2535, 255},
+            {"LinkVelm21", UserControl, NoIndex, "", {600, 3240, 2175, 255}, inFrame.made(LinkControls::LinkVelm2).tab(7)},
+            {"LinkOrlingen1", UserControl, NoIndex, "", {4800, 3240, 2535, 255},
              inFrame.made(LinkControls::LinkOrlingen).tab(8)},
             {"lblVelm3", Label, NoIndex,
              "Die Autoren haben nach bestem Wissen und Gewissen programmiert, übernehmen aber keine Gewähr für "
              "eventuelle Fehler. Anregungen und Verbesserungsvorschläge bitte an:",
              {240, 3480, 9135, 615}, text},
-            {"LinkVelm1", Composite, NoIndex, "", {2880, 4080, 3855, 975}, inFrame.made(LinkControls::LinkVelm).tab(9)},
+            {"LinkVelm1", UserControl, NoIndex, "", {2880, 4080, 3855, 975}, inFrame.made(LinkControls::LinkVelm).tab(9)},
             {"lblVelm2", Label, NoIndex, "Label1", {2880, 5040, 3135, 855}, text},
-            {"MailMarlow1", Composite, NoIndex, "", {2880, 6360, 3735, 255}, inFrame.made(LinkControls::MailMarlow).tab(10)},
+            {"MailMarlow1", UserControl, NoIndex, "", {2880, 6360, 3735, 255}, inFrame.made(LinkControls::MailMarlow).tab(10)},
             {"Timer1", Timer, NoIndex, "", {}, style().every(60000).disabled()},
         },
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The opening screen: title, explanation, version, the credits with two links in them, a
 // disclaimer and the contact. It hands over to the name screen after a minute, or at once at a
@@ -8,7 +8,7 @@
 class FrmSplash : public ProgramScreen
 {
 public:
-    explicit FrmSplash(Program &program);
+    explicit FrmSplash(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     // The credits: one caption whose two runs of blanks the links "Velmstifts" and "Orlingen"

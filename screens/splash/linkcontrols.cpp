@@ -1,15 +1,16 @@
-#include "linkcontrols.h"
+#include "screens/splash/linkcontrols.h"
 
-#include "app/assets.h"
-#include "app/model/navigator.h"
-#include "app/model/widgets/vblabel.h"
-#include "app/model/widgets/vbpicture.h"
-#include "velmstift.h"
+#include "assets/assets.h"
+#include "model/navigator.h"
+#include "model/widgets/designlabel.h"
+#include "model/widgets/designpicture.h"
+#include "screens/splash/velmstift.h"
 
 #include <QMouseEvent>
 
-using enum ControlKind;
-using namespace VbColors;
+using ControlKind::Image;
+using ControlKind::Label;
+using namespace DesignColors;
 
 namespace {
 
@@ -57,10 +58,10 @@ LinkControl::LinkControl(QWidget *container, const LinkType &type)
     for (const ControlSpec &spec : type.design.controls) {
         QWidget *part = ctl(spec.name).widget();
         auto click = [this] { handle([this] { Click(); }); };
-        if (auto *label = qobject_cast<VbLabel *>(part))
-            connect(label, &VbLabel::clicked, this, click);
-        else if (auto *picture = qobject_cast<VbPicture *>(part))
-            connect(picture, &VbPicture::clicked, this, click);
+        if (auto *label = qobject_cast<DesignLabel *>(part))
+            connect(label, &DesignLabel::clicked, this, click);
+        else if (auto *picture = qobject_cast<DesignPicture *>(part))
+            connect(picture, &DesignPicture::clicked, this, click);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/model/usercontrol.h"
+#include "model/usercontrol.h"
 
 // The splash screen's four link controls. Each is a control type of its own, one row of the
 // table in linkcontrols.cpp: its contents, its size, where the hand shows, its tooltip and the

@@ -1,12 +1,12 @@
-#include "frmbedienung.h"
+#include "screens/start/frmbedienung.h"
 
-#include "app/assets.h"
-#include "app/model/oneline.h"
+#include "assets/assets.h"
+#include "model/oneline.h"
 
 using enum ControlKind;
-using namespace VbColors;
+using namespace DesignColors;
 
-FrmBedienung::FrmBedienung(Program &program)
+FrmBedienung::FrmBedienung(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmBedienung"))
 {
 }

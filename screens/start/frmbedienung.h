@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The instructions: greets the child by name and explains both games and the certificate.
 class FrmBedienung : public ProgramScreen
 {
 public:
-    explicit FrmBedienung(Program &program);
+    explicit FrmBedienung(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void cmdGelesen_Click();

@@ -1,13 +1,13 @@
-#include "frmstart.h"
+#include "screens/start/frmstart.h"
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmbedienung.h"
 
 using enum ControlKind;
-using namespace VbColors;
+using namespace DesignColors;
 
-FrmStart::FrmStart(Program &program)
+FrmStart::FrmStart(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmStart"))
 {
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The name screen: where each child begins and where the program ends.
 class FrmStart : public ProgramScreen
 {
 public:
-    explicit FrmStart(Program &program);
+    explicit FrmStart(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void cmdStart_Click();

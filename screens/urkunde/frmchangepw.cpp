@@ -1,12 +1,12 @@
-#include "frmchangepw.h"
+#include "screens/urkunde/frmchangepw.h"
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "settings/settingsstore.h"
 #include "settings/storedkeys.h"
 
 using enum ControlKind;
 
-FrmChangePW::FrmChangePW(Program &program)
+FrmChangePW::FrmChangePW(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmChangePW"))
 {
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The password change: the old password or the master password, then the new one, which is in
 // force at once and stored.
 class FrmChangePW : public ProgramScreen
 {
 public:
-    explicit FrmChangePW(Program &program);
+    explicit FrmChangePW(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void cmdÄndern_Click();

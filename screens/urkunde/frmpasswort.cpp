@@ -1,11 +1,11 @@
-#include "frmpasswort.h"
+#include "screens/urkunde/frmpasswort.h"
 
-#include "app/assets.h"
-#include "frmchangepw.h"
+#include "assets/assets.h"
+#include "screens/urkunde/frmchangepw.h"
 
 using enum ControlKind;
 
-FrmPasswort::FrmPasswort(Program &program)
+FrmPasswort::FrmPasswort(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmPasswort"))
 {
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 
 // The teacher password prompt. Every way of closing it leaves its verdict in PasswortOK first.
 class FrmPasswort : public ProgramScreen
 {
 public:
-    explicit FrmPasswort(Program &program);
+    explicit FrmPasswort(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     void cmdOK_Click();

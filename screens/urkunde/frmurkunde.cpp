@@ -1,12 +1,12 @@
-#include "frmurkunde.h"
+#include "screens/urkunde/frmurkunde.h"
 
-#include "app/assets.h"
-#include "app/model/commondialog.h"
-#include "app/model/errors.h"
-#include "app/model/oneline.h"
-#include "app/model/pictures.h"
-#include "app/desktop/printform.h"
-#include "frmpasswort.h"
+#include "assets/assets.h"
+#include "model/commondialog.h"
+#include "model/errors.h"
+#include "model/oneline.h"
+#include "model/pictures.h"
+#include "desktop/printform.h"
+#include "screens/urkunde/frmpasswort.h"
 #include "settings/numbertext.h"
 #include "settings/settingsstore.h"
 
@@ -17,19 +17,19 @@
 #include <utility>
 
 using enum ControlKind;
-using namespace VbColors;
+using namespace DesignColors;
 using namespace StoredKeys;
 
 namespace {
 
-constexpr VbColor Cyan = 0x00FFFF00;
+constexpr DesignColor Cyan = 0x00FFFF00;
 
 // Far beyond any window; a stored position out there is no position the screen ever had.
 constexpr float FarthestPosition = 1e6f;
 
 } // namespace
 
-FrmUrkunde::FrmUrkunde(Program &program)
+FrmUrkunde::FrmUrkunde(ProgramContext &program)
     : ProgramScreen(program, QStringLiteral("frmUrkunde"))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program.h"
+#include "screens/programscreen.h"
 #include "settings/storedkeys.h"
 
 // The certificate: the background picture with the child's name and points on it. Anyone may
@@ -9,7 +9,7 @@
 class FrmUrkunde : public ProgramScreen
 {
 public:
-    explicit FrmUrkunde(Program &program);
+    explicit FrmUrkunde(ProgramContext &program);
     const ScreenDesign &design() const override;
 
     // Both live for the whole run; leaving the screen ends edit mode, the selection stays.

@@ -1,5 +1,5 @@
 #include "screens/hub/frmauswahl.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

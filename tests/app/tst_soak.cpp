@@ -6,7 +6,7 @@
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -243,7 +243,7 @@ void TestSoak::tenThousandRoundTrips()
             return;
         // The long session reached the limit and stays there.
         if (n == LongSessionTo - 1)
-            QCOMPARE(t->program.frmAuswahl().ctl("lblPunkte").caption(), QString::number(Int16::Max));
+            QCOMPARE(t->program.frmAuswahl().ctl("lblPunkte").caption(), QString::number(SaturatingInt16::Max));
         if (n == WarmUp) {
             warmKb = residentKb();
             widgetsAfterWarmUp = QApplication::allWidgets().size();

@@ -11,7 +11,7 @@
 //       a plain window with the frame Qt gives by default (minimise and maximise boxes), open
 //       until the probe is ended: what a frame that offers those boxes looks like
 #include "tools/offscreenprogram.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
 #include "screens/fang/board.h"
 #include "screens/hub/frmauswahl.h"

@@ -13,9 +13,8 @@ reach_hub "Anna"
 [[ $(client_size "$hub") == "794x575" ]] || fail "hub client area is $(client_size "$hub")"
 check_no_minimise "$hub"
 wait_gone "Willkommen zum Zeigerdiplom!"
-# "Ende" lies at 5280, 7680 and is 1455 x 735 twips.
-click_twips "$hub" 6000 8040
-wait_gone "S P I E L     A U S W A H L"
+click_control "$hub" frmAuswahl cmdEnde
+wait_gone "$(title_of frmAuswahl)"
 
 start=$(wait_window "Willkommen zum Zeigerdiplom!") || exit 1
 focus "$start"

@@ -32,12 +32,57 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The whole desktop as it was when a step failed, beside the test's other output (one file per
+# test, so tests running side by side keep their own).
+failure_shots=${ZD_FAILURE_SHOTS:-${TMPDIR:-/tmp}}
 fail() {
     echo "FAIL: $*" >&2
     if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
-        import -window root "/tmp/realwindow-failure.png" 2>/dev/null && echo "screen saved to /tmp/realwindow-failure.png" >&2
+        local saved
+        saved="$failure_shots/realwindow-$(basename "$0" .sh)${ZD_WM:+-$ZD_WM}-failure.png"
+        import -window root "$saved" 2>/dev/null && echo "screen saved to $saved" >&2
     fi
     exit 1
+}
+
+# The screens' layouts as the program loads them (tests/layouts.tsv in the build folder, written
+# by the build): a line a control, columns parted by tabs: screen, control, index, Left, Top,
+# Width, Height in twips, caption; a screen's own line has "-" for control and index, its client
+# area and its title.
+layouts=${ZD_LAYOUTS:-$(dirname "$(readlink -f "${1:-.}")")/tests/layouts.tsv}
+
+# The row of a control: layout_row SCREEN NAME [INDEX]
+layout_row() {
+    local row
+    row=$(awk -F'\t' -v s="$1" -v c="$2" -v i="${3:--}" '$1 == s && $2 == c && $3 == i { print; exit }' "$layouts")
+    [[ -n "$row" ]] || fail "no control $2${3:+($3)} on $1 in $layouts"
+    echo "$row"
+}
+
+# A screen's title as the window shows it; a screen without one (the splash screen) gets a
+# single blank from the program, since the window system would put the program's name there.
+title_of() {
+    local title
+    title=$(layout_row "$1" - | cut -f8) || exit 1
+    echo "${title:- }"
+}
+
+# The middle of a control in twips of its screen's client area: "X Y".
+control_middle() {
+    layout_row "$@" | awk -F'\t' '{ printf "%d %d\n", $4 + $6 / 2, $5 + $7 / 2 }'
+}
+
+# A control's rectangle in pixels as ImageMagick crops: WxH+X+Y.
+control_box() {
+    layout_row "$@" | awk -F'\t' '{ printf "%dx%d+%d+%d\n", $6 / 15, $7 / 15, $4 / 15, $5 / 15 }'
+}
+
+# Clicks the middle of a control: click_control WINDOW SCREEN NAME [INDEX]
+click_control() {
+    local win=$1 middle
+    shift
+    middle=$(control_middle "$@") || exit 1
+    click_twips "$win" $middle
 }
 
 start_x() {
@@ -125,8 +170,7 @@ wait_exit() {
     fail "the program did not end"
 }
 
-# The splash screen has no title text; the program gives it a single blank.
-SplashTitle=" "
+SplashTitle=$(title_of frmSplash) || exit 1
 
 # Waits for the splash screen that opens the program and leaves it with a key, as a child
 # would; the name screen opens.

@@ -1,4 +1,6 @@
-#include "support/testprogram.h"
+#include "model/designtext.h"
+#include "model/widgets/designlabel.h"
+#include "tests/support/testprogram.h"
 
 #include <QTest>
 
@@ -12,6 +14,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void fixedTexts_data();
     void fixedTexts();
+    void everyWrappedLabelOfTheProgramShowsAllItsLines();
 
 private:
     std::unique_ptr<TestProgram> t;
@@ -127,6 +130,40 @@ void TestCaptions::fixedTexts()
     }
     QVERIFY(t->boxes.shown.isEmpty());
     QVERIFY(t->exits.isEmpty());
+}
+
+void TestCaptions::everyWrappedLabelOfTheProgramShowsAllItsLines()
+{
+    // Each wrapped label breaks into as many lines as its design height shows: the last line's
+    // baseline lies inside the label. Multi-line captions are listed with their line counts.
+    const QMap<QString, int> multiLine{
+        {"frmBedienung.Label2(2)", 2}, {"frmBedienung.Label2(1)", 2}, {"frmBedienung.Label2(6)", 2},
+        {"frmBedienung.Label4", 3},    {"frmSplash.lblErklaerung", 3}, {"frmSplash.lblAutoren", 2},
+        {"frmSplash.lblVelm3", 2},     {"frmSplash.lblVelm2", 3},     {"frmPasswort.lblPasswort", 2},
+    };
+    TestProgram t;
+    t.vars().Schueler = "Anna";
+    Screen *previous = nullptr;
+    int checked = 0;
+    for (Screen *screen : t.program.screens()) {
+        t.nav().show(*screen);
+        if (previous)
+            t.nav().unload(*previous);
+        previous = screen;
+        for (const auto &c : screen->controls()) {
+            auto *label = qobject_cast<DesignLabel *>(c->widget());
+            if (!label || !label->wordWrap() || c->caption().isEmpty())
+                continue;
+            const QString name = screen->name() + "." + c->name()
+                + (c->index() == NoIndex ? QString() : QString("(%1)").arg(c->index()));
+            const DesignText text(label->font());
+            const int lines = int(label->lines().size());
+            QVERIFY2(text.lineTop(lines - 1) + QFontMetrics(label->font()).ascent() <= label->height(), qPrintable(name));
+            QVERIFY2(lines == multiLine.value(name, 1), qPrintable(QString("%1 has %2 lines").arg(name).arg(lines)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 20);
 }
 
 ZD_TEST_MAIN(TestCaptions)

@@ -1,4 +1,4 @@
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "app/model/oneline.h"
-#include "support/testprogram.h"
+#include "model/oneline.h"
+#include "tests/support/testprogram.h"
 
 #include <QFontMetricsF>
 #include <QImage>

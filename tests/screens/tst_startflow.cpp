@@ -1,7 +1,7 @@
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QDir>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "screens/urkunde/frmchangepw.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <cstdio>
 

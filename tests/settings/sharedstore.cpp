@@ -18,8 +18,8 @@
 #include "screens/urkunde/frmchangepw.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "support/ordinaryuser.h"
-#include "support/testprogram.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/testprogram.h"
 
 #include <QElapsedTimer>
 #include <QTextStream>

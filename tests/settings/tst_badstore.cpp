@@ -1,6 +1,6 @@
 #include "settings/settingsstore.h"
-#include "support/ordinaryuser.h"
-#include "support/testprogram.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/testprogram.h"
 
 #include <QCryptographicHash>
 #include <QDir>

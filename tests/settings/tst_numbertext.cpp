@@ -1,5 +1,5 @@
 #include "settings/numbertext.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QTest>
 

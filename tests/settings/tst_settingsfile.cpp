@@ -1,7 +1,7 @@
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
-#include "support/testfiles.h"
-#include "support/testprogram.h"
+#include "tests/support/testfiles.h"
+#include "tests/support/testprogram.h"
 
 #include <QDateTime>
 #include <QDir>

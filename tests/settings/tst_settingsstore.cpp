@@ -1,5 +1,5 @@
 #include "settings/settingsstore.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "settings/numbertext.h"
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QDir>
 #include <QElapsedTimer>

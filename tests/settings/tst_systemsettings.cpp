@@ -1,8 +1,8 @@
 #include "settings/settingsstore.h"
 #include "settings/storedkeys.h"
-#include "support/ordinaryuser.h"
-#include "support/testfiles.h"
-#include "support/testprogram.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/testfiles.h"
+#include "tests/support/testprogram.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/model/navigator.h"
-#include "app/model/screen.h"
+#include "model/navigator.h"
+#include "model/screen.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "modeltest.h"
+#include "tests/support/modeltest.h"
 
 #include <QPointer>
 #include <QWindow>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/model/control.h"
-#include "app/model/messageboxes.h"
-#include "app/model/navigator.h"
-#include "app/model/screen.h"
-#include "app/model/toolkit.h"
+#include "model/control.h"
+#include "model/messageboxes.h"
+#include "model/navigator.h"
+#include "model/screen.h"
+#include "model/toolkit.h"
 
 #include <QApplication>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include "screens/splash/frmsplash.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/modeltest.h"
+#include "tests/support/modeltest.h"
 
-#include "app/model/control.h"
-#include "app/model/hyperlink.h"
+#include "model/control.h"
+#include "model/hyperlink.h"
 #include "app/program.h"
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "app/startup.h"
 #include "settings/settingsstore.h"
 

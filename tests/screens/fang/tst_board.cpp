@@ -1,6 +1,6 @@
-#include "app/model/randomsource.h"
+#include "model/randomsource.h"
 #include "screens/fang/board.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QTest>
 

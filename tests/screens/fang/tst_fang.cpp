@@ -1,11 +1,11 @@
-#include "app/model/errors.h"
+#include "model/errors.h"
 #include "screens/fang/board.h"
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QTest>
 #include <QTimer>

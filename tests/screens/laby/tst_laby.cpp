@@ -1,10 +1,10 @@
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/laby/frmlaby.h"
 #include "screens/laby/maze.h"
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "app/desktop/desktophyperlink.h"
-#include "app/model/classictext.h"
-#include "app/model/usercontrol.h"
-#include "app/model/widgets/screenwindow.h"
-#include "app/model/widgets/vblabel.h"
+#include "desktop/desktophyperlink.h"
+#include "model/designtext.h"
+#include "model/usercontrol.h"
+#include "model/widgets/screenwindow.h"
+#include "model/widgets/designlabel.h"
 #include "screens/splash/frmsplash.h"
 #include "screens/splash/linkcontrols.h"
 #include "screens/start/frmstart.h"
-#include "support/testprogram.h"
+#include "tests/support/testprogram.h"
 
 #include <QEventLoop>
 #include <QPointer>
@@ -61,7 +61,7 @@ void TestSplash::opensFirstAndUntitled()
     QCOMPARE(window->size(), QSize(656, 475));
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window->palette().color(QPalette::Window), toQColor(VbColors::ActiveBorder));
+    QCOMPARE(window->palette().color(QPalette::Window), toQColor(DesignColors::ActiveBorder));
     // Every control but the frame lies in the frame.
     for (const auto &c : splash().controls())
         if (c->widget() && c->name() != "Frame1")
@@ -269,7 +269,7 @@ void TestSplash::captionsAtLoad()
     const QStringList address = splash().ctl("lblVelm2").caption().split('\r');
     QCOMPARE(address.size(), 3);
     QVERIFY(address[2].startsWith("z. Hd. "));
-    QCOMPARE(static_cast<VbLabel *>(splash().ctl("lblVelm2").widget())->lines(), address);
+    QCOMPARE(static_cast<DesignLabel *>(splash().ctl("lblVelm2").widget())->lines(), address);
 }
 
 void TestSplash::centringOnTheScreensWidth()
@@ -285,14 +285,14 @@ void TestSplash::centringOnTheScreensWidth()
 
 void TestSplash::creditsWrapAfterTheClassAndLeaveGapsForTheLinks()
 {
-    auto *credits = static_cast<VbLabel *>(splash().ctl("lblAutoren").widget());
+    auto *credits = static_cast<DesignLabel *>(splash().ctl("lblAutoren").widget());
     const QStringList lines = credits->lines();
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].endsWith("Klasse GK07"));
     QVERIFY(lines[1].startsWith("des "));
 
     // Each link lies wholly over its run of blanks on the second line, and on that line.
-    const ClassicText text(credits->font());
+    const DesignText text(credits->font());
     const int lineTop = credits->y() + text.lineTop(1);
     const auto gap = [&](const QString &before, int blanks) {
         const int from = credits->x() + text.width(lines[1].left(lines[1].indexOf(before) + before.size()));

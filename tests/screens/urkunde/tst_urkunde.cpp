@@ -1,10 +1,10 @@
-#include "app/model/fonts.h"
+#include "model/fonts.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "support/ordinaryuser.h"
-#include "support/testprogram.h"
+#include "tests/support/ordinaryuser.h"
+#include "tests/support/testprogram.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -144,7 +144,7 @@ void TestUrkunde::emptyStoreGivesTheDefaultLayout()
         QCOMPARE(text->font().face, "Arial");
         QCOMPARE(text->font().size, 10.0f);
         QVERIFY(!text->font().bold);
-        QCOMPARE(text->foreColor(), VbColors::WindowText);
+        QCOMPARE(text->foreColor(), DesignColors::WindowText);
     }
     // Then shrunk to 10 points, leaving a gap under the name.
     QVERIFY(name.top() + name.height() < score.top() - 500);
@@ -237,7 +237,7 @@ void TestUrkunde::layoutRoundTripsThroughTheStore()
     Control &score = urkunde.ctl("cmdLabel", 1);
     name.move(-300.5f, 4440);
     score.move(5175, 5160.25f);
-    t->dialogs.fontAnswer = FontChoice{{"Times New Roman", 10.5f}, VbColors::Black};
+    t->dialogs.fontAnswer = FontChoice{{"Times New Roman", 10.5f}, DesignColors::Black};
     Drive::click(urkunde.ctl("cmdSchrift"));
     Drive::click(urkunde.ctl("cmdSpeichern"));
     QVERIFY(t->boxes.shown.isEmpty());
@@ -582,7 +582,7 @@ void TestUrkunde::selectionOutlivesTheScreen()
 void TestUrkunde::outsideEditModeOnlyMessages()
 {
     FrmUrkunde &urkunde = open();
-    t->dialogs.fontAnswer = FontChoice{{"Courier", 30}, VbColors::Red};
+    t->dialogs.fontAnswer = FontChoice{{"Courier", 30}, DesignColors::Red};
     Drive::click(urkunde.ctl("cmdSchrift"));
     Drive::click(urkunde.ctl("cmdSpeichern"));
     QCOMPARE(t->boxes.shown.size(), 2);
@@ -618,7 +618,7 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
         QCOMPARE(text.font().face, chosen.face);
         QCOMPARE(text.font().size, chosen.size);
         QVERIFY(text.font().bold && text.font().italic && text.font().underline && text.font().strikeout);
-        QCOMPARE(text.foreColor(), VbColor(0x00FF00FF));
+        QCOMPARE(text.foreColor(), DesignColor(0x00FF00FF));
         QCOMPARE(text.widget()->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0xFF));
     }
     // Each text grew with its font, around its fixed top-left corner.
@@ -634,11 +634,11 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
     }
 
     // The next opening shows the last choice.
-    t->dialogs.fontAnswer = FontChoice{{"Arial", 12}, VbColors::Black};
+    t->dialogs.fontAnswer = FontChoice{{"Arial", 12}, DesignColors::Black};
     Drive::click(urkunde.ctl("cmdSchrift"));
     QCOMPARE(t->dialogs.fontOpenedWith.at(1).font.face, chosen.face);
     QCOMPARE(t->dialogs.fontOpenedWith.at(1).font.size, chosen.size);
-    QCOMPARE(t->dialogs.fontOpenedWith.at(1).color, VbColor(0x00FF00FF));
+    QCOMPARE(t->dialogs.fontOpenedWith.at(1).color, DesignColor(0x00FF00FF));
 
     t->dialogs.fontAnswer = FontChoice{chosen, 0x00FF00FF};
     Drive::click(urkunde.ctl("cmdSchrift"));
@@ -650,7 +650,7 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
         QCOMPARE(text.font().face, chosen.face);
         QCOMPARE(text.font().size, chosen.size);
         QVERIFY(!text.font().bold && !text.font().italic && !text.font().underline && !text.font().strikeout);
-        QCOMPARE(text.foreColor(), VbColors::WindowText);
+        QCOMPARE(text.foreColor(), DesignColors::WindowText);
     }
     // A new load, a new dialog component: its own settings again.
     enterEditMode();

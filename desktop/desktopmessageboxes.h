@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/messageboxes.h"
+
+// The message box as the desktop draws it: its own icons and its own "OK" button.
+class DesktopMessageBoxes : public MessageBoxes
+{
+public:
+    void show(const QString &text, MsgIcon icon, const QString &title) override;
+};

@@ -1,0 +1,67 @@
+#include "model/controlkinds.h"
+
+namespace ControlKinds {
+
+Facts facts(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+        return {.windowed = true, .focusable = true, .takesFont = true};
+    case ControlKind::Label:
+        return {.takesFont = true};
+    case ControlKind::TextBox:
+        return {.windowed = true,
+                .focusable = true,
+                .clickFocusWithoutTabStop = true,
+                .foreColor = DesignColors::WindowText,
+                .backColor = DesignColors::WindowBackground,
+                .takesFont = true};
+    case ControlKind::Image:
+        return {.takesFont = true};
+    case ControlKind::PictureBox:
+        return {.windowed = true, .takesFont = true};
+    case ControlKind::Line:
+        return {.foreColor = DesignColors::WindowText};
+    case ControlKind::Timer:
+        return {};
+    case ControlKind::Frame:
+        return {.windowed = true, .takesFont = true};
+    case ControlKind::CommonDialog:
+        // No widget: its font is the setting its font dialog opens with.
+        return {.takesFont = true};
+    case ControlKind::UserControl:
+        return {.windowed = true, .focusable = true};
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+QString name(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+        return QStringLiteral("CommandButton");
+    case ControlKind::Label:
+        return QStringLiteral("Label");
+    case ControlKind::TextBox:
+        return QStringLiteral("TextBox");
+    case ControlKind::Image:
+        return QStringLiteral("Image");
+    case ControlKind::PictureBox:
+        return QStringLiteral("PictureBox");
+    case ControlKind::Line:
+        return QStringLiteral("Line");
+    case ControlKind::Timer:
+        return QStringLiteral("Timer");
+    case ControlKind::Frame:
+        return QStringLiteral("Frame");
+    case ControlKind::CommonDialog:
+        return QStringLiteral("CommonDialog");
+    case ControlKind::UserControl:
+        return QStringLiteral("UserControl");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+} // namespace ControlKinds

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/widgets/mouseargs.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+class DesignButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit DesignButton(QWidget *parent);
+
+    void setGraphical(bool graphical);
+    void setFaceColor(const QColor &color);
+    void setPicture(const QPixmap &picture);
+
+Q_SIGNALS:
+    void mouseDown(const MouseArgs &args);
+    void mouseMoved(const MouseArgs &args);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_graphical = false;
+    QColor m_face;
+    QPixmap m_picture;
+};
