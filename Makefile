@@ -13,7 +13,7 @@ DEB_DIR ?= $(BUILD_DIR)/debian
 RELEASES ?= bookworm trixie
 REPO_DIR ?= $(BUILD_DIR)/repo
 
-.PHONY: all deps test-deps configure build run test test-sanitize test-debian13 fuzz-merge shots bench clean \
+.PHONY: all deps test-deps configure build run test test-sanitize fuzz-merge shots bench clean \
 	dist deb lintian autopkgtest reproducible repo test-repo test-debian
 
 all: build
@@ -53,12 +53,6 @@ test-sanitize: test-deps
 		|| { cat $(SANITIZE_DIR).log; exit 1; }
 	@echo "Sanitizer build: running every test again"
 	@cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -j$(TEST_JOBS) -E '^fuzz_'
-
-# The real-window suites that read the screens through the tree's probe, on a Debian 13 tree
-# kept in /var/cache/zeigerdiplom (root). The other tests run there as the Debian 13 package's
-# build-time tests and autopkgtest (make test-debian).
-test-debian13:
-	@scripts/test-debian13.sh
 
 # Runs the fuzz target for ten minutes and keeps what it found in the tree's corpus.
 fuzz-merge: test-deps configure

@@ -1,10 +1,10 @@
-# Debian trees made with debootstrap or mmdebstrap from Debian's archive, kept outside the clone
-# so that every clone and every later run shares them. Source it; the caller runs as root.
+# Debian trees for the package's builds and tests: root tarballs made once with mmdebstrap from
+# Debian's archive and kept outside the clone, so that every clone and every later run shares
+# them, each run unpacking a fresh tree from one. Source it; the caller runs as root.
 #
-# A tree is made under NAME.partial and renamed only once debootstrap has finished, so a run
-# interrupted half-way leaves no tree that looks whole: the next run throws the partial one
-# away and starts again. Whatever gets mounted into a tree is unmounted when the caller's shell
-# exits, on failure too.
+# A tarball is written under another name and renamed only once mmdebstrap has finished, so a
+# run interrupted half-way leaves nothing that looks whole: the next run makes it again.
+# Whatever gets mounted into a tree is unmounted when the caller's shell exits, on failure too.
 
 : "${ZD_TREE_CACHE:=/var/cache/zeigerdiplom}"
 
@@ -67,30 +67,6 @@ tree_remove() {
         return 1
     fi
     rm -rf --one-file-system "$dir"
-}
-
-# Makes the tree DIR of a release unless it is already whole. Further arguments go to
-# debootstrap (--variant=minbase, --include=...).
-tree_make() {
-    local dir=$1 release=$2
-    shift 2
-    [[ -f "$dir/.zeigerdiplom-whole" ]] && return 0
-    command -v debootstrap >/dev/null || { echo "debootstrap is missing" >&2; return 1; }
-    tree_remove "$dir" || return 1
-    tree_remove "$dir.partial" || return 1
-    mkdir -p "$(dirname "$dir")"
-    tree_log "making a Debian $release tree in $dir"
-    local log="$dir.debootstrap.log"
-    if ! debootstrap "$@" "$release" "$dir.partial" "$ZD_MIRROR" >"$log" 2>&1; then
-        tail -n 30 "$log" >&2
-        return 1
-    fi
-    # Packages installed into the tree must not start services.
-    printf '#!/bin/sh\nexit 101\n' >"$dir.partial/usr/sbin/policy-rc.d"
-    chmod +x "$dir.partial/usr/sbin/policy-rc.d"
-    touch "$dir.partial/.zeigerdiplom-whole"
-    mv "$dir.partial" "$dir"
-    rm -f "$log"
 }
 
 # Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit.

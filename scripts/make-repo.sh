@@ -42,8 +42,9 @@ for pair in "$@"; do
     mkdir -p "pool/$release" "dists/$release/main/binary-amd64"
     found=0
     for deb in "$debs"/*.deb; do
-        # Debug symbols stay out, as Debian keeps them in an archive of their own.
-        [[ "$deb" == *-dbgsym_* ]] && continue
+        # Debug symbols stay out, as Debian keeps them in an archive of their own, and so do the
+        # tests of the installed program, which no classroom PC needs.
+        [[ "$deb" == *-dbgsym_* || "$deb" == */zeigerdiplom-tests_* ]] && continue
         cp "$deb" "pool/$release/"
         found=1
     done

@@ -79,15 +79,20 @@ test_on() {
     mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
     tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw || return 1
     tree_bind "$fresh" "$clone/tests" /opt/tests || return 1
+    # The screens' layouts of this build, which the account's real-window steps find controls
+    # by, from its zeigerdiplom-tests package (not installed: it is no part of a classroom PC).
+    rm -rf "$work/installed-tests"
+    dpkg-deb -x "$(ls "$debs/$release"/zeigerdiplom-tests_*_amd64.deb | head -n1)" "$work/installed-tests" || return 1
+    tree_bind "$fresh" "$work/installed-tests/usr/libexec/installed-tests/zeigerdiplom" /opt/installed-tests || return 1
     cp "$work/repo/zeigerdiplom-archive-keyring.gpg" "$fresh/tmp/" || return 1
 
     tree_timed "install on $release, classroom file edited, account's settings stored" \
-        tree_run "$fresh" /opt/tests/package/classroom-pc.sh install "$url" "$release" \
+        tree_run "$fresh" env ZD_LAYOUTS=/opt/installed-tests/layouts.tsv /opt/tests/package/classroom-pc.sh install "$url" "$release" \
             /tmp/zeigerdiplom-archive-keyring.gpg "$version" || return 1
     next_version "$deb" "$next" "$work/next" || return 1
     tree_timed "$next published into the same repository" \
         "$clone/scripts/make-repo.sh" "$work/repo" "$release=$work/next" >/dev/null || return 1
-    tree_timed "upgrade on $release" tree_run "$fresh" /opt/tests/package/classroom-pc.sh upgrade "$next" || return 1
+    tree_timed "upgrade on $release" tree_run "$fresh" env ZD_LAYOUTS=/opt/installed-tests/layouts.tsv /opt/tests/package/classroom-pc.sh upgrade "$next" || return 1
     tree_timed "purge on $release" tree_run "$fresh" /opt/tests/package/classroom-pc.sh purge || return 1
     tree_unmount_all
     tree_remove "$fresh"

@@ -31,8 +31,10 @@ version_is() {
     [[ "$installed" == "$1" ]] || fail "installed version is '$installed', not $1"
 }
 
+# ZD_LAYOUTS, the screens' layouts the real-window steps find controls by, comes with the
+# build's zeigerdiplom-tests package and is passed on.
 as_account() {
-    runuser -u "$user" -- env HOME="/home/$user" "$here/account.sh" "$@"
+    runuser -u "$user" -- env HOME="/home/$user" ZD_LAYOUTS="${ZD_LAYOUTS:?}" "$here/account.sh" "$@"
 }
 
 case ${1:?install, upgrade or purge} in
