@@ -46,7 +46,7 @@ next_version() {
 
 serve() {
     mkdir -p "$work/repo"
-    python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/repo" >"$work/server.log" 2>&1 &
+    /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/repo" >"$work/server.log" 2>&1 &
     server=$!
     local port=""
     for _ in $(seq 100); do
