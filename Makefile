@@ -87,8 +87,10 @@ DEB_BUILT = $(foreach r,$(RELEASES),$(DEB_DIR)/$(r)/built)
 lintian: $(DEB_BUILT)
 	@scripts/debian-lintian.sh $(DEB_DIR) $(RELEASES)
 
+# On the releases named in AUTOPKGTEST_SMOKE_ONLY only the installed program's start runs (CI
+# names bookworm, whose real-window suites `make test` runs already).
 autopkgtest: $(DEB_BUILT)
-	@scripts/debian-autopkgtest.sh $(DEB_DIR) $(RELEASES)
+	@ZD_AUTOPKGTEST_SMOKE_ONLY="$(AUTOPKGTEST_SMOKE_ONLY)" scripts/debian-autopkgtest.sh $(DEB_DIR) $(RELEASES)
 
 # A second build of the first release, changed in every way that must not matter, compared
 # byte for byte with the first.

@@ -5,6 +5,10 @@
 # packages apt downloads for the tests are kept beside the tarballs.
 #
 #   scripts/debian-autopkgtest.sh OUT_DIR RELEASE...   (OUT_DIR as debian-package.sh wrote it)
+#
+# On the releases that ZD_AUTOPKGTEST_SMOKE_ONLY names only the test "installed" runs: CI runs
+# every real-window suite on this machine's own Debian 12 already (make test), and on Debian 13
+# autopkgtest is where they run.
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
 source "$clone/scripts/debian-tree.sh"
@@ -38,10 +42,12 @@ for release in "$@"; do
     tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw
     rm -rf "$out/autopkgtest-$release"
     status=0
+    only=()
+    [[ " ${ZD_AUTOPKGTEST_SMOKE_ONLY:-} " == *" $release "* ]] && only=(--test-name installed)
     # The tarball comes without apt's indexes.
     tree_timed "autopkgtest on $release" \
         autopkgtest --output-dir "$out/autopkgtest-$release" --no-built-binaries \
-            --setup-commands="apt-get update -qq" \
+            --setup-commands="apt-get update -qq" "${only[@]}" \
             $(ls "$out/$release"/*.deb | grep -v -- '-dbgsym_') "$work/src/" \
             -- chroot "$fresh" \
             >"$out/autopkgtest-$release.log" 2>&1 || status=$?

@@ -32,6 +32,7 @@ build_umask=${ZD_BUILD_UMASK:-0022}
 build_lang=${ZD_BUILD_LANG:-C.UTF-8}
 build_tz=${ZD_BUILD_TZ:-UTC}
 build_options=${DEB_BUILD_OPTIONS:-}
+build_profiles=${DEB_BUILD_PROFILES:-}
 # Two cores are the most a build may take here, as anywhere on this machine.
 jobs=$(nproc); ((jobs > 2)) && jobs=2
 [[ "$build_options" == *parallel=* ]] || build_options="$build_options parallel=$jobs"
@@ -84,9 +85,9 @@ build_on() {
     tree_run "$fresh" useradd --create-home "$build_user" || return 1
     tree_run "$fresh" install -d -o "$build_user" "$(dirname "$build_dir")" || return 1
     local status=0
-    tree_timed "dpkg-buildpackage on $release (DEB_BUILD_OPTIONS='${build_options# }')" \
+    tree_timed "dpkg-buildpackage on $release (DEB_BUILD_OPTIONS='${build_options# }' DEB_BUILD_PROFILES='$build_profiles')" \
         tree_run "$fresh" runuser -u "$build_user" -- env LANG="$build_lang" LC_ALL="$build_lang" TZ="$build_tz" \
-            DEB_BUILD_OPTIONS="${build_options# }" HOME="/home/$build_user" sh -c \
+            DEB_BUILD_OPTIONS="${build_options# }" DEB_BUILD_PROFILES="$build_profiles" HOME="/home/$build_user" sh -c \
             "umask $build_umask && dpkg-source --no-check -x /srv/source/$dsc $build_dir >/dev/null && cd $build_dir \
              && dpkg-buildpackage -us -uc -b >../build.log 2>&1" || status=$?
     cp "$fresh$(dirname "$build_dir")/build.log" "$out/build-$release.log" 2>/dev/null || true
