@@ -8,8 +8,9 @@
 #
 # OUT_DIR/source gets the source package, OUT_DIR/RELEASE the .deb files with their .buildinfo
 # and .changes. The pristine trees are tarballs made once with mmdebstrap under
-# /var/cache/zeigerdiplom; each build unpacks a fresh copy and throws it away. The packages apt
-# downloads for the Build-Depends are kept beside them, so later builds fetch only the indexes.
+# /var/cache/zeigerdiplom (the buildd variant: build-essential), and a second one per release
+# with the Build-Depends installed; each build unpacks a fresh copy and throws it away. The
+# packages apt downloads are kept beside them.
 #
 # ZD_BUILD_DIR names the folder the build runs in inside the tree, ZD_BUILD_USER the account,
 # ZD_BUILD_UMASK its umask, ZD_BUILD_LANG and ZD_BUILD_TZ its locale and time zone: the
@@ -71,17 +72,35 @@ build_on() {
     tree_lock "apt-archives-$release"
     tree_timed "Debian $release build tree (mmdebstrap, only when it is not there yet)" \
         tree_tarball "$tarball" "$release" --variant=buildd || return 1
+    # The buildd tree with the Build-Depends installed is kept as a tarball of its own, named
+    # after them, so that later builds need not install them again; changed Build-Depends make
+    # a new one. It holds build-essential and the Build-Depends, nothing else.
+    local key deps_tarball
+    key=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$out/source/$dsc" | sed '$d' | sha256sum | cut -c1-12)
+    deps_tarball="$ZD_TREE_CACHE/$release-builddeps-$key.tar"
     fresh=$(mktemp -d "$ZD_TREE_CACHE/build-$release.XXXXXX")
-    tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh" || return 1
-    tree_mount_system "$fresh" || return 1
-    trap discard_fresh EXIT
-    mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
-    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw || return 1
+    if [[ -f "$deps_tarball" ]]; then
+        tree_timed "fresh $release tree with the Build-Depends" tree_unpack "$deps_tarball" "$fresh" || return 1
+        tree_mount_system "$fresh" || return 1
+        trap discard_fresh EXIT
+    else
+        tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh" || return 1
+        tree_mount_system "$fresh" || return 1
+        trap discard_fresh EXIT
+        mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
+        tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw || return 1
+        mkdir -p "$fresh/srv/source"
+        cp "$out"/source/*.dsc "$fresh/srv/source/" || return 1
+        tree_timed "Build-Depends on $release" tree_run "$fresh" sh -c \
+            "apt-get update -qq && apt-get build-dep -y -qq --no-install-recommends /srv/source/$dsc >/var/log/build-dep.log 2>&1 \
+             || { cat /var/log/build-dep.log; exit 1; }" || return 1
+        rm -rf "$fresh/srv/source"
+        rm -f "$ZD_TREE_CACHE/$release"-builddeps-*.tar
+        tar -C "$fresh" --exclude=./proc --exclude=./sys --exclude=./dev --exclude=./var/cache/apt/archives \
+            -cf "$deps_tarball.partial" . && mv "$deps_tarball.partial" "$deps_tarball" || return 1
+    fi
     mkdir -p "$fresh/srv/source"
     cp "$out"/source/* "$fresh/srv/source/" || return 1
-    tree_timed "Build-Depends on $release" tree_run "$fresh" sh -c \
-        "apt-get update -qq && apt-get build-dep -y -qq --no-install-recommends /srv/source/$dsc >/var/log/build-dep.log 2>&1 \
-         || { cat /var/log/build-dep.log; exit 1; }" || return 1
     tree_run "$fresh" useradd --create-home "$build_user" || return 1
     tree_run "$fresh" install -d -o "$build_user" "$(dirname "$build_dir")" || return 1
     local status=0
