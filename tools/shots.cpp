@@ -45,22 +45,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %1$s OUTDIR\n       %1$s --layouts FILE\n", qPrintable(args.at(0)));
         return 2;
     }
-    if (table) {
-        QFile file(args.at(2));
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        Screen *previous = nullptr;
-        for (Screen *screen : program.screens()) {
-            program.nav().show(*screen);
-            if (previous)
-                program.nav().unload(*previous);
-            previous = screen;
-            file.write(layoutTable(*screen).toUtf8());
-        }
-        return file.error() == QFileDevice::NoError ? 0 : 1;
-    }
-    const QDir out(args.at(1));
-    QDir().mkpath(out.path());
+    QFile tableFile(table ? args.at(2) : QString());
+    if (table && !tableFile.open(QIODevice::WriteOnly))
+        return 1;
+    const QDir out(table ? QString() : args.at(1));
+    if (!table)
+        QDir().mkpath(out.path());
+
     // Each screen is shown before the one before it goes, so the program never runs out of
     // loaded screens, which would end it.
     Screen *previous = nullptr;
@@ -69,6 +60,10 @@ int main(int argc, char *argv[])
         if (previous)
             program.nav().unload(*previous);
         previous = screen;
+        if (table) {
+            tableFile.write(layoutTable(*screen).toUtf8());
+            continue;
+        }
         grabClient(*screen).save(out.filePath(screen->name() + QLatin1String(".png")));
         QFile json(out.filePath(screen->name() + QLatin1String(".json")));
         if (!json.open(QIODevice::WriteOnly))
@@ -76,5 +71,5 @@ int main(int argc, char *argv[])
         json.write(QJsonDocument(dumpLayout(*screen)).toJson());
         std::printf("%s\n", qPrintable(screen->name()));
     }
-    return 0;
+    return tableFile.error() == QFileDevice::NoError ? 0 : 1;
 }
