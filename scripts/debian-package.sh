@@ -99,6 +99,8 @@ build_on() {
         tar -C "$fresh" --exclude=./proc --exclude=./sys --exclude=./dev --exclude=./var/cache/apt/archives \
             -cf "$deps_tarball.partial" . && mv "$deps_tarball.partial" "$deps_tarball" || return 1
     fi
+    # apt's work is done; the cache is free for other runs on this release.
+    exec 9>&-
     mkdir -p "$fresh/srv/source"
     cp "$out"/source/* "$fresh/srv/source/" || return 1
     tree_run "$fresh" useradd --create-home "$build_user" || return 1
