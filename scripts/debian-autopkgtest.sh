@@ -45,16 +45,18 @@ for release in "$@"; do
     only=()
     [[ " ${ZD_AUTOPKGTEST_SMOKE_ONLY:-} " == *" $release "* ]] && only=(--test-name installed)
     # The tarball comes without apt's indexes.
-    tree_timed "autopkgtest on $release" \
-        autopkgtest --output-dir "$out/autopkgtest-$release" --no-built-binaries \
-            --setup-commands="apt-get update -qq" "${only[@]}" \
-            $(ls "$out/$release"/*.deb | grep -v -- '-dbgsym_') "$work/src/" \
-            -- chroot "$fresh" \
-            >"$out/autopkgtest-$release.log" 2>&1 || status=$?
+    local_started=$SECONDS
+    autopkgtest --output-dir "$out/autopkgtest-$release" --no-built-binaries \
+        --setup-commands="apt-get update -qq" "${only[@]}" \
+        $(ls "$out/$release"/*.deb | grep -v -- '-dbgsym_') "$work/src/" \
+        -- chroot "$fresh" \
+        >"$out/autopkgtest-$release.log" 2>&1 || status=$?
+    tree_log "autopkgtest on $release: $((SECONDS - local_started)) s"
     tree_unmount_all
     tree_remove "$fresh"
     fresh=""
-    sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$out/autopkgtest-$release.log"
+    awk '/ summary/ { s = 1; next } s && /^[A-Za-z0-9_-]+ +(PASS|FAIL|SKIP|FLAKY)/' "$out/autopkgtest-$release.log"
+    grep -h '^PASS \|^FAIL ' "$out/autopkgtest-$release.log" || true
     if [[ $status -ne 0 ]]; then
         grep -E '^(FAIL|.*FAIL:)' "$out/autopkgtest-$release.log" | tail -n 20 >&2 || true
         tree_log "autopkgtest on $release: exit status $status, log in $out/autopkgtest-$release.log"

@@ -28,7 +28,7 @@ else
         mkdir -m 700 "$GNUPGHOME"
         gpg --batch --quiet --passphrase '' --quick-generate-key \
             "Zeigerdiplom school repository (throw-away key) <zeigerdiplom@velmstift.example>" ed25519 sign 2y
-        gpg --batch --with-colons --list-secret-keys | awk -F: '$1 == "fpr" { print $10; exit }' >"$GNUPGHOME/key-id"
+        gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' >"$GNUPGHOME/key-id"
         echo "made a throw-away signing key in $GNUPGHOME"
     fi
     key=$(cat "$GNUPGHOME/key-id")
