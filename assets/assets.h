@@ -20,6 +20,10 @@ inline const QString FangTile = QStringLiteral(":/tiles/tile-fang.png");
 inline const QString Urkunde = QStringLiteral(":/urkunde/Urkunde.bmp");
 // The drawing it is made from; a printer draws the built-in picture from this.
 inline const QString UrkundeDrawing = QStringLiteral(":/assets/urkunde.svg");
+// The SHA-256 of that picture in hex and its size, recorded by the build: the file beside the
+// program with this digest is the one the package ships, and a printer draws it from the
+// drawing too.
+inline const QString UrkundeDigest = QStringLiteral(":/urkunde/Urkunde.bmp.sha256");
 // Made at build time from the real labyrinth.
 inline const QString LabyTile = QStringLiteral(":/tiles/tile-laby.png");
 } // namespace Assets

@@ -1,8 +1,9 @@
 // Measures what the teacher feels on the certificate: how long it takes to open (reading
 // Urkunde.bmp beside the program and the stored layout, and the first paint), what one step of
 // a drag costs with its repaint, and how long a print takes from "OK" in the printer dialog to
-// the job handed over: into a PDF file, and with a queue's name as argument also to that print
-// queue (CUPS_SERVER names the server).
+// the job handed over: into a PDF file with the package's picture beside the program (drawn
+// from its drawing) and with a school's own (printed as it is), and with a queue's name as
+// argument also to that print queue (CUPS_SERVER names the server).
 //
 //   zeigerdiplom-bench-urkunde [QUEUE]
 #include "desktop/desktopdialogs.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,14 +78,20 @@ int main(int argc, char *argv[])
     OffscreenProgram offscreen(random);
     Program &program = offscreen.program;
     program.vars().Schueler = QStringLiteral("Anna");
+    // The program's folder as the package fills it, the picture first the one it ships.
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("Urkunde.bmp"));
+    if (!QFile::copy(QStringLiteral(SHIPPED_PICTURE), picture)) {
+        std::fprintf(stderr, "no %s: the certificate cannot be measured with its picture\n", SHIPPED_PICTURE);
+        return 1;
+    }
+    program.setAppPath(folder.path());
     QTemporaryDir out;
     PrintDialogs dialogs(out.filePath(QStringLiteral("urkunde.pdf")));
     program.setDialogs(dialogs);
     FrmUrkunde &urkunde = program.frmUrkunde();
     // The hub stays open beneath, as in the program, so that closing the certificate ends nothing.
     program.nav().show(program.frmAuswahl());
-    if (!QFile::exists(program.appPath() + QStringLiteral("/Urkunde.bmp")))
-        std::fprintf(stderr, "no Urkunde.bmp beside the program: the certificate is measured without its picture\n");
 
     {
         std::vector<double> ms;
@@ -127,6 +135,20 @@ int main(int argc, char *argv[])
     if (app.arguments().size() > 1) {
         dialogs.queue = app.arguments().at(1);
         printSamples("cert_print_queue_ms", timePrints(urkunde));
+    }
+    {
+        // A school's own picture of the same size, as varied as a photograph, so that nothing
+        // in it compresses away.
+        QImage own(799, 599, QImage::Format_RGB888);
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                own.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 251, (x ^ y) % 256));
+        QFile::remove(picture);
+        own.save(picture, "BMP");
+        program.nav().unload(urkunde);
+        program.nav().show(urkunde);
+        dialogs.queue.clear();
+        printSamples("cert_print_own_ms", timePrints(urkunde));
     }
     return 0;
 }

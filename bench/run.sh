@@ -7,6 +7,9 @@
 #   bench/run.sh BUILD_DIR [RUNS]      (RUNS at least 5, 5 by default)
 set -uo pipefail
 bench_dir=$(cd "$(dirname "$0")" && pwd)
+# The session's helpers find the screens' layouts beside the program; here the build folder is
+# given, not the program.
+export ZD_LAYOUTS=${ZD_LAYOUTS:-$(cd "${1:-.}" && pwd)/tests/layouts.tsv}
 source "$bench_dir/../tests/realwindow/xsession.sh"
 source "$bench_dir/../tests/realwindow/printserver.sh"
 build=$(cd "$1" && pwd)
@@ -189,7 +192,8 @@ row "labyrinth: wall contact, to handler return" us laby.laby_wall_us - -
 row "labyrinth: wall contact with repaint" us laby.laby_wall_paint_us - -
 row "certificate: load and first paint" ms cert.cert_load_ms - -
 row "certificate: drag step with repaint" us cert.cert_drag_us - -
-row "certificate: print into a PDF file" ms cert.cert_print_ms - -
+row "certificate: print to PDF, package's picture" ms cert.cert_print_ms - "below 500"
+row "certificate: print to PDF, school's picture" ms cert.cert_print_own_ms - "below 500"
 row "certificate: print to a CUPS queue" ms cert.cert_print_queue_ms - -
 row "settings: the hub's read of the password" us store.store_read_password_us - -
 row "settings: the certificate's eight reads" us store.store_read_layout_us - -

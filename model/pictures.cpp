@@ -2,6 +2,7 @@
 
 #include "model/errors.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -134,6 +135,22 @@ QString loadFile(const QString &path)
     if (picture.isNull() || !withinBound(picture.size()))
         throw RuntimeError(QStringLiteral("Ungültiges Bild: %1").arg(path));
     return path;
+}
+
+bool hasDigest(const QString &path, const QString &digestSource)
+{
+    QFile recorded(digestSource);
+    if (!recorded.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = recorded.read(128).simplified().split(' ');
+    const QByteArray expected = fields.value(0).toLower();
+    bool sized = false;
+    const qint64 size = fields.value(1).toLongLong(&sized);
+    QFile file(path);
+    if (expected.isEmpty() || !sized || file.size() != size || !file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) && hash.result().toHex() == expected;
 }
 
 QSize naturalSize(const QString &source)

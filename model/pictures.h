@@ -23,6 +23,10 @@ bool isAvailable(const QString &source);
 // raises a RuntimeError. Returns the source to show it by.
 QString loadFile(const QString &path);
 QSize naturalSize(const QString &source);
+// Whether the file's SHA-256 is the one written in hex in digestSource, followed there by the
+// file's size in bytes, which spares hashing a file of another size. False when either cannot
+// be read, so that a picture of unknown origin counts as nobody's copy.
+bool hasDigest(const QString &path, const QString &digestSource);
 QPixmap render(const QString &source, QSize logicalSize, qreal devicePixelRatio = 1.0);
 QIcon windowIcon(const QString &source);
 // Whether the painter draws for a printer or a document, where a picture keeps its own detail

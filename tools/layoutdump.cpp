@@ -101,10 +101,20 @@ QString layoutTable(const Screen &screen)
         return columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
     };
     auto number = [](float twips) { return QString::number(twips, 'f', 2); };
+    // A control inside a frame has its Left and Top within the frame: the frame is named, so
+    // that a script can find the control's place on the window.
+    auto container = [&screen](const Control &c) {
+        const QWidget *parent = c.widget() ? c.widget()->parentWidget() : nullptr;
+        for (const auto &other : screen.controls())
+            if (parent && other->widget() == parent)
+                return other->name();
+        return QStringLiteral("-");
+    };
     QString table = row({screen.name(), QStringLiteral("-"), QStringLiteral("-"), number(0), number(0),
-                         number(screen.scaleWidth()), number(screen.scaleHeight()), screen.caption()});
+                         number(screen.scaleWidth()), number(screen.scaleHeight()), screen.caption(), QStringLiteral("-")});
     for (const auto &c : screen.controls())
         table += row({screen.name(), c->name(), c->index() == NoIndex ? QStringLiteral("-") : QString::number(c->index()),
-                      number(c->left()), number(c->top()), number(c->width()), number(c->height()), c->caption()});
+                      number(c->left()), number(c->top()), number(c->width()), number(c->height()), c->caption(),
+                      container(*c)});
     return table;
 }

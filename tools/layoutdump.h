@@ -9,6 +9,7 @@ class Screen;
 QJsonObject dumpLayout(const Screen &screen);
 
 // The same screen as lines of a table for scripts, columns parted by tabs: screen, control,
-// index, Left, Top, Width, Height (twips), caption. The screen's own line has "-" for control
+// index, Left, Top, Width, Height (twips), caption, and the frame the control lies in ("-" for
+// none; Left and Top are then within that frame). The screen's own line has "-" for control
 // and index, its client area for the rectangle and its title as the caption.
 QString layoutTable(const Screen &screen);

@@ -104,14 +104,16 @@ void FrmUrkunde::Form_Load()
     setWidth(12000);
     setHeight(9000);
     // The picture beside the program wins; without a whole, readable one of a sensible size the
-    // built-in picture shows, rather than half a picture or none.
-    // The built-in picture is printed from the drawing it was made from.
+    // built-in picture shows, rather than half a picture or none. The screen shows the file's
+    // pixels either way; a printer draws the picture the package ships, and the built-in one,
+    // from the drawing they were made from, and a school's own picture as it is.
     QString picture;
     try {
         picture = Pictures::loadFile(QDir(program().appPath()).filePath(QStringLiteral("Urkunde.bmp")));
     } catch (const RuntimeError &) {
     }
-    if (picture.isEmpty() || !setPicture(picture))
+    const bool shipped = !picture.isEmpty() && Pictures::hasDigest(picture, Assets::UrkundeDigest);
+    if (picture.isEmpty() || !setPicture(picture, shipped ? Assets::UrkundeDrawing : QString()))
         setPicture(Assets::Urkunde, Assets::UrkundeDrawing);
 
     Control &name = ctl("cmdLabel", 0);

@@ -19,7 +19,7 @@ reach_hub "Jonas"
 expect_hub_numbers "0 0 0"
 
 play_level1_with_two_mistakes
-check_comes_back "$(wait_window "Glückwunsch")"
+check_comes_back "$(wait_window "$WinnerTitle")"
 leave_winner Escape
 expect_hub_numbers "10 1 2"
 
@@ -35,7 +35,7 @@ prompt_with "731904"
 drag_name_to_pointer
 store_layout name_stored_inside
 print_to_pdf
-press_twips "$urkunde" 1387 7507 # leave edit mode
+press_certificate cmdEdit # leave edit mode
 change_password "Pause 10"
 end_program
 

@@ -23,20 +23,33 @@ open_level1
 for k in $(seq 10); do press "$level" "$Blue" "$k"; done
 leave_winner Return
 
-level=$(wait_window "Übung2") || exit 1
-sleep 0.3
+enter_level 2
 check_board "$level" "$Green"
-before=$(scattered "$level" "$Green" | sort -n)
-sleep 0.5
-after=$(scattered "$level" "$Green" | sort -n)
-[[ "$before" != "$after" ]] || fail "the buttons of level 2 do not move"
+# The buttons move: a full board seen later stands elsewhere.
+full_board() {
+    local lines
+    lines=$(scattered "$level" "$Green" | sort -n)
+    [[ $(wc -l <<<"$lines") -eq 10 ]] && echo "$lines"
+}
+before=""
+for _ in $(seq 50); do before=$(full_board) && break; sleep 0.1; done
+[[ -n "$before" ]] || fail "level 2 never showed all ten buttons apart"
+moved=""
+for _ in $(seq 50); do
+    after=$(full_board) && [[ "$after" != "$before" ]] && { moved=1; break; }
+    sleep 0.1
+done
+[[ -n "$moved" ]] || fail "the buttons of level 2 do not move"
 for k in $(seq 10); do press "$level" "$Green" "$k"; done
 
 leave_winner Escape
-hub=$(wait_window "S P I E L     A U S W A H L") || exit 1
-sleep 0.3
-read -r points attempts errors <<<"$(hub_numbers "$hub")"
+hub=$(wait_window "$HubTitle") || exit 1
 # A click that a moving button slipped away from may land on another one: that counts.
+for _ in $(seq 30); do
+    read -r points attempts errors <<<"$(hub_numbers "$hub")"
+    [[ "$points" == 35 && "$attempts" == 3 ]] && break
+    sleep 0.1
+done
 [[ "$points" == 35 && "$attempts" == 3 && "$errors" -ge 2 ]] \
     || fail "hub shows $points $attempts $errors, expected 35 3 and at least 2"
 echo "1 passed, 0 failed"

@@ -4,30 +4,45 @@
 
 Blue=0000ff
 Green=00ff00
-# Scattered buttons end above 7161 twips; the finished row starts at 7170.
-Scattered=470
+WinnerTitle=$(title_of frmWinner) || exit 1
+
+# The finished row's top edge in pixels on a level's screen: button 1 stands on the bottom edge,
+# and scattered buttons end above it.
+row_top() {
+    local height side
+    height=$(layout_row "$1" - | cut -f7) || exit 1
+    side=$(layout_row "$1" cmd1 1 | cut -f7) || exit 1
+    awk -v h="$height" -v s="$side" 'BEGIN { printf "%d\n", (h - s) / 15 }'
+}
+
+# Waits for level N's window; leaves its id in level and the screen's name in level_screen.
+enter_level() {
+    level_screen=frmMaus$1
+    level=$(wait_window "$(title_of "$level_screen")") || exit 1
+    Scattered=$(row_top "$level_screen") || exit 1
+}
 
 # Prints "index x y" for every scattered button of the face colour.
 scattered() {
     shot "$1" && "$probe" buttons "$session_dir/shot.png" "$2" "$Scattered"
 }
 
-# Clicks button k where it stands now. A moving button may slip away from the click, so it is
-# looked for again; once it has stayed away from the scattered buttons for a while after a
-# click it has gone into the row (a moving button may also hide behind another for a moment).
+# Prints "index x y" for every button of the face colour, scattered or in the finished row.
+every_button() {
+    shot "$1" && "$probe" buttons "$session_dir/shot.png" "$2" 100000
+}
+
+# Clicks button k where it stands now, until it is seen in the finished row. A moving button
+# may slip away from the click or hide behind another for a moment, so it is looked for again.
 press() {
-    local win=$1 face=$2 k=$3 all at clicked=0 away=0
+    local win=$1 face=$2 k=$3 all at
     for _ in $(seq 400); do
-        all=$(scattered "$win" "$face") || return 0 # the level has closed
+        all=$(every_button "$win" "$face") || return 0 # the level has closed
         at=$(awk -v k="$k" '$1 == k { print $2, $3 }' <<<"$all")
-        if [[ -z "$at" ]]; then
-            ((clicked && ++away >= 8)) && return 0
-            sleep 0.1
-            continue
+        if [[ -n "$at" ]]; then
+            ((${at#* } >= Scattered)) && return 0
+            xdotool mousemove --window "$win" $at click 1
         fi
-        away=0
-        xdotool mousemove --window "$win" $at click 1
-        clicked=1
         sleep 0.05
     done
     fail "button $k could not be pressed; buttons seen last: $(tr '\n' ';' <<<"$all")"
@@ -55,9 +70,14 @@ check_board() {
 }
 
 check_columns() {
-    # Reads the buttons' spans from the probe's middles and the known sides (97 - 8 (i - 1) px).
-    scattered "$1" "$2" | awk '
-        { side = 97 - 8 * ($1 - 1); left[NR] = $2 - side / 2; right[NR] = $2 + side / 2 }
+    # Reads the buttons' spans from the probe's middles and the sides of the layout.
+    local sides="" k
+    for k in $(seq 10); do
+        sides+="$(layout_row "$level_screen" cmd1 "$k" | cut -f6) " || exit 1
+    done
+    scattered "$1" "$2" | awk -v sides="$sides" '
+        BEGIN { split(sides, twips, " ") }
+        { side = twips[$1] / 15; left[NR] = $2 - side / 2; right[NR] = $2 + side / 2 }
         END {
             for (a = 1; a <= NR; a++) for (b = a + 1; b <= NR; b++)
                 if (left[a] < right[b] - 1 && left[b] < right[a] - 1) { print "overlap"; exit 1 }
@@ -67,18 +87,16 @@ check_columns() {
 # Waits for "Glückwunsch" and leaves it by a key: Return for "Weiter", Escape for "Ende".
 leave_winner() {
     local winner
-    winner=$(wait_window "Glückwunsch") || exit 1
+    winner=$(wait_window "$WinnerTitle") || exit 1
     focus "$winner"
     xdotool key "$1"
 }
 
-# Opens level 1 by the hub's left tile, which lies at 840, 2400 and is 4860 x 4800 twips;
-# leaves the level's window id in level.
+# Opens level 1 by the hub's left tile; leaves the level's window id in level.
 open_level1() {
     focus "$hub"
-    click_twips "$hub" 3270 4800
-    level=$(wait_window "Übung1") || exit 1
-    sleep 0.3
+    click_control "$hub" frmAuswahl imgFang 0
+    enter_level 1
 }
 
 # Level 1: ten blue buttons in columns of their own, pressed 1 to 10 with two wrong presses,

@@ -15,8 +15,10 @@ start_program "$program"
 reach_hub "Lea"
 
 # The right tile is drawn from the real labyrinth: corridor 1 white, divider 1 black.
-wait_pixel "$hub" 467 331 FFFFFF "corridor 1 in the tile"
-expect_pixel 495 331 000000 "divider 1 in the tile"
+tile=$(control_corner frmAuswahl imgLaby 1) || exit 1
+read -r tile_x tile_y <<<"$tile"
+wait_pixel "$hub" $((tile_x + 51)) $((tile_y + 171)) FFFFFF "corridor 1 in the tile"
+expect_pixel $((tile_x + 79)) $((tile_y + 171)) 000000 "divider 1 in the tile"
 
 open_laby
 run_into_wall

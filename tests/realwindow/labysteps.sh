@@ -43,41 +43,51 @@ walk() {
     xdotool $moves
 }
 
-# The faces' top-left corner lies at 4560, 2760 twips: pixel 304, 184.
+# The faces (the sad one and the smiling one) share a place; pixels of them are counted from
+# its top-left corner.
 Yellow=FFFF00
 Black=000000
+LabyTitle=$(title_of frmLaby) || exit 1
+face_corner=$(control_corner frmLaby imgSad) || exit 1
+[[ "$(control_corner frmLaby imgSmiley)" == "$face_corner" ]] || fail "the faces do not share a place"
+read -r face_x face_y <<<"$face_corner"
+# The start button's middle and the goal's middle, as points of a walk ("X,Y" in twips).
+Start=$(control_middle frmLaby cmdStart | tr ' ' ,) || exit 1
+Goal=$(control_middle frmLaby picZiel | tr ' ' ,) || exit 1
 
-# Opens the labyrinth by the hub's right tile, which lies at 6240, 2400 and is 4905 x 4785
-# twips; leaves the window id in laby.
+# Opens the labyrinth by the hub's right tile and waits for the maze to be drawn (the middle of
+# divider 1 black); leaves the window id in laby.
 open_laby() {
+    local divider x y
     focus "$hub"
-    click_twips "$hub" 8692 4792
-    laby=$(wait_window "Das Labyrinth") || exit 1
-    [[ $(client_size "$laby") == "794x575" ]] || fail "labyrinth client area is $(client_size "$laby")"
-    sleep 0.3
+    click_control "$hub" frmAuswahl imgLaby 1
+    laby=$(wait_window "$LabyTitle") || exit 1
+    [[ $(client_size "$laby") == "$(screen_size frmLaby)" ]] || fail "labyrinth client area is $(client_size "$laby")"
+    divider=$(control_middle frmLaby Label1 3) || exit 1
+    read -r x y <<<"$divider"
+    wait_pixel "$laby" $((x / 15)) $((y / 15)) "$Black" "divider 1 of the maze"
 }
 
 # Start, into corridor 1 and right on into divider 1: the sad face, 232 twips (15 pixels) wide,
 # so it still covers its 13th column. The pointer stays at 2400, 1000.
 run_into_wall() {
-    click_twips "$laby" 700 1000
-    walk "$laby" 700,1000 1807,1000 2400,1000
-    wait_pixel "$laby" 311 191 "$Yellow" "sad face"
-    expect_pixel 316 191 "$Yellow" "sad face's width"
+    click_twips "$laby" ${Start/,/ }
+    walk "$laby" "$Start" 1807,1000 2400,1000
+    wait_pixel "$laby" $((face_x + 7)) $((face_y + 7)) "$Yellow" "sad face"
+    expect_pixel $((face_x + 12)) $((face_y + 7)) "$Yellow" "sad face's width"
 }
 
 # From the pointer's place (twips, given) back along corridor 1 to the start, then along the
 # corridors to the goal: the smiling face, 182 twips (12 pixels) wide, so the 13th column is the
 # wall again. A click on the goal closes the labyrinth.
 run_to_goal() {
-    # (click_twips waits for the pointer to move, so the walk stops short of the click.)
-    walk "$laby" "$1" 1807,1000 760,1000
-    click_twips "$laby" 700 1000
-    wait_pixel "$laby" 311 191 "$Black" "sad face hidden by the start"
-    walk "$laby" 700,1000 1807,1000 1807,5047 3967,5047 3967,3607 6127,3607 6127,847 8287,847 \
-        8287,3487 10447,3487 10447,4447 11100,4447
-    wait_pixel "$laby" 310 190 "$Yellow" "smiling face"
-    expect_pixel 316 191 "$Black" "smiling face's width"
-    click_twips "$laby" 11300 4480
-    wait_gone "Das Labyrinth"
+    walk "$laby" "$1" 1807,1000 "$Start"
+    click_twips "$laby" ${Start/,/ }
+    wait_pixel "$laby" $((face_x + 7)) $((face_y + 7)) "$Black" "sad face hidden by the start"
+    walk "$laby" "$Start" 1807,1000 1807,5047 3967,5047 3967,3607 6127,3607 6127,847 8287,847 \
+        8287,3487 10447,3487 10447,4447 "$Goal"
+    wait_pixel "$laby" $((face_x + 6)) $((face_y + 6)) "$Yellow" "smiling face"
+    expect_pixel $((face_x + 12)) $((face_y + 7)) "$Black" "smiling face's width"
+    click_twips "$laby" ${Goal/,/ }
+    wait_gone "$LabyTitle"
 }

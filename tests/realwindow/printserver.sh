@@ -42,6 +42,8 @@ mv "$out.part" "$out.pdf"
 BACKEND
     # Run as root, CUPS runs a backend as root only if no one else may run it.
     chmod 700 "$bin/backend/jobfolder"
+    # Every file the server writes lies in the folder (the list of queues and the keys too,
+    # which would go to /run/cups and /etc/cups), so two servers side by side never meet.
     cat >"$print_dir/cups-files.conf" <<FILES
 ServerRoot $root
 ServerBin $bin
@@ -53,11 +55,15 @@ StateDir $print_dir/state
 ErrorLog $print_dir/log/error_log
 AccessLog $print_dir/log/access_log
 PageLog $print_dir/log/page_log
+Printcap $print_dir/printcap
+ServerKeychain $print_dir/ssl
+CreateSelfSignedCerts no
 FileDevice No
 FILES
     cat >"$print_dir/cupsd.conf" <<CONF
 Listen $print_dir/cups.sock
 LogLevel warn
+AccessLogLevel all
 ServerName localhost
 Browsing No
 WebInterface No
@@ -145,6 +151,19 @@ wait_job() {
     for _ in $(seq 100); do
         job=$(find "$jobs/$name" -name 'job-*.pdf' 2>/dev/null | head -n1)
         [[ -n "$job" ]] && { echo "$job"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to ten seconds for the server's answer to a job sent to the queue and prints its
+# status as the access log names it (successful-ok, server-error-not-accepting-jobs, ...).
+wait_answer() {
+    local line=""
+    for _ in $(seq 100); do
+        line=$(grep -E "\"POST /printers/$1 HTTP/[0-9.]+\" [0-9]+ [0-9-]+ (Print-Job|Create-Job) " \
+            "$print_dir/log/access_log" 2>/dev/null | tail -n1)
+        [[ -n "$line" ]] && { awk '{ print $NF }' <<<"$line"; return 0; }
         sleep 0.1
     done
     return 1

@@ -10,22 +10,26 @@ start_program "$1"
 
 splash=$(wait_window "$SplashTitle") || exit 1
 opened_at=$(date +%s.%N)
-[[ $(client_size "$splash") == "656x475" ]] || fail "splash screen client area is $(client_size "$splash")"
-xdotool search --onlyvisible --name "^Willkommen zum Zeigerdiplom!\$" >/dev/null 2>&1 && fail "the name screen opened with the splash screen"
+[[ $(client_size "$splash") == "$(screen_size frmSplash)" ]] || fail "splash screen client area is $(client_size "$splash")"
+xdotool search --onlyvisible --name "^${StartTitle}\$" >/dev/null 2>&1 && fail "the name screen opened with the splash screen"
 
-# What it says, read off the screen.
-sleep 0.5
-timeout 10 import -window "$splash" "$session_dir/splash.png" || fail "no screenshot"
-convert "$session_dir/splash.png" -resize 200% -colorspace Gray "$session_dir/splash-large.png"
-tesseract "$session_dir/splash-large.png" "$session_dir/splash" >/dev/null 2>&1 || fail "tesseract failed"
-for words in "Zeigerdiplom" "Ein Lernprogramm zum Umgang mit der Maus" "Version 1.0.7" "Velmstifts" "Orlingen"; do
-    grep -qF "$words" "$session_dir/splash.txt" || fail "'$words' not read on the splash screen: $(cat "$session_dir/splash.txt")"
-done
+# What it says, read off the screen once it has been drawn.
+said() {
+    local words
+    timeout 10 import -window "$splash" "$session_dir/splash.png" || fail "no screenshot"
+    convert "$session_dir/splash.png" -resize 200% -colorspace Gray "$session_dir/splash-large.png"
+    tesseract "$session_dir/splash-large.png" "$session_dir/splash" >/dev/null 2>&1 || fail "tesseract failed"
+    for words in "Zeigerdiplom" "Ein Lernprogramm zum Umgang mit der Maus" "Version 1.0.7" "Velmstifts" "Orlingen"; do
+        grep -qF "$words" "$session_dir/splash.txt" || { missing=$words; return 1; }
+    done
+}
+missing="" read_all=""
+for _ in $(seq 10); do said && { read_all=1; break; }; done
+[[ -n "$read_all" ]] || fail "'$missing' not read on the splash screen: $(cat "$session_dir/splash.txt")"
 
-# "Velmstifts" in the credits and the e-mail address under the postal address (twips of the
-# screen's client area: the frame starts at 120, 120).
-click_twips "$splash" 1807 3487
-click_twips "$splash" 4612 6142
+# "Velmstifts" in the credits and the e-mail address under the postal address.
+click_control "$splash" frmSplash LinkVelm21
+click_control "$splash" frmSplash MailMarlow1
 for _ in $(seq 50); do
     [[ $(wc -l <"$opened" 2>/dev/null || echo 0) -ge 2 ]] && break
     sleep 0.1
@@ -37,7 +41,7 @@ xdotool search --onlyvisible --name "^${SplashTitle}\$" >/dev/null 2>&1 || fail 
 # Left alone, it goes after 60 seconds, counted from its opening, not from the link clicks.
 start=""
 for _ in $(seq 700); do
-    start=$(xdotool search --onlyvisible --name "^Willkommen zum Zeigerdiplom!\$" 2>/dev/null | head -n1)
+    start=$(xdotool search --onlyvisible --name "^${StartTitle}\$" 2>/dev/null | head -n1)
     [[ -n "$start" ]] && break
     sleep 0.1
 done

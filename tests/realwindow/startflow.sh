@@ -10,16 +10,16 @@ start_x
 start_program "$1"
 
 reach_hub "Anna"
-[[ $(client_size "$hub") == "794x575" ]] || fail "hub client area is $(client_size "$hub")"
+[[ $(client_size "$hub") == "$(screen_size frmAuswahl)" ]] || fail "hub client area is $(client_size "$hub")"
 check_no_minimise "$hub"
-wait_gone "Willkommen zum Zeigerdiplom!"
+wait_gone "$StartTitle"
 click_control "$hub" frmAuswahl cmdEnde
-wait_gone "$(title_of frmAuswahl)"
+wait_gone "$HubTitle"
 
-start=$(wait_window "Willkommen zum Zeigerdiplom!") || exit 1
+start=$(wait_window "$StartTitle") || exit 1
 focus "$start"
 xdotool key Escape
-wait_gone "Willkommen zum Zeigerdiplom!"
+wait_gone "$StartTitle"
 
 box=$(wait_window "Zeigerdiplom") || exit 1
 # Minimised for good, the box would leave the program waiting for it out of sight.

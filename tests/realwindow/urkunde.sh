@@ -16,7 +16,7 @@ reach_hub "Anna"
 open_certificate
 eventually heading_shown || fail "the certificate picture is not shown"
 eventually text_in_corner || fail "no name at the top-left corner"
-(($(dark_pixels 20x20+0+78) > 5)) || fail "no points under the name"
+(($(dark_pixels "$ScoreBox") > 5)) || fail "no points under the name"
 
 # Edit mode, then drag the name from an empty spot of the background.
 prompt_with "731904"
@@ -36,7 +36,7 @@ store_layout name_stored_inside
 
 print_to_pdf
 
-press_twips "$urkunde" 1387 7507 # leave edit mode
+press_certificate cmdEdit # leave edit mode
 change_password "Tafel 7"
 end_program
 
@@ -50,7 +50,7 @@ prompt_with "731904" refused
 prompt_with "Tafel 7"
 # Only in edit mode does "Speichern" store: it writes the name's Top over this mark.
 sed -i 's/^Urkunde0X=.*/Urkunde0X=7/' "$conf"
-press_twips "$urkunde" 8227 7507
+press_certificate cmdSpeichern
 stored_again() { ! grep -q '^Urkunde0X=7$' "$conf"; }
 eventually stored_again || fail "the new password did not open edit mode"
 end_program

@@ -13,21 +13,23 @@ source "$(dirname "$0")/urkundesteps.sh"
 
 system_conf="$XDG_CONFIG_DIRS/Zeigerdiplom/Zeigerdiplom.conf"
 mkdir -p "$(dirname "$system_conf")"
-# The name at Left 3750, Top 2850 twips (250, 190 pixels), the score below it.
-cat >"$system_conf" <<'CONF'
+# The name at Left 3750, Top 2850 twips, the score below it. (The file's X is the Top.)
+name_left=3750 name_top=2850
+cat >"$system_conf" <<CONF
 ; Klasse 1a, set up by the administrator
 [Einstellungen]
 Passwort = Tafel,7
-Urkunde0X = 2850
-Urkunde0Y = 3750
-Urkunde1X = 3450
-Urkunde1Y = 3750
+Urkunde0X = $name_top
+Urkunde0Y = $name_left
+Urkunde1X = $((name_top + 600))
+Urkunde1Y = $name_left
 Schriftgr0 = 12,75
 CONF
 cp "$system_conf" "$session_dir/system.conf.before"
 
-text_at_system_place() { shot "$urkunde" && (($(dark_pixels 120x40+250+190) > 20)); }
-system_place_empty() { shot "$urkunde" && (($(dark_pixels 120x40+250+190) == 0)); }
+system_place="120x40+$((name_left / 15))+$((name_top / 15))"
+text_at_system_place() { shot "$urkunde" && (($(dark_pixels "$system_place") > 20)); }
+system_place_empty() { shot "$urkunde" && (($(dark_pixels "$system_place") == 0)); }
 
 start_x
 start_program "$program"

@@ -2,9 +2,12 @@
 # prompt, dragging, storing, printing into a PDF file, changing the password and ending the
 # program. Source it after xsession.sh.
 
-# The printer dialog's file lands in the home folder.
-export HOME="$session_dir/home"
-mkdir -p "$HOME"
+CertificateTitle=$(title_of frmUrkunde) || exit 1
+PromptTitle=$(title_of frmPasswort) || exit 1
+ChangeTitle=$(title_of frmChangePW) || exit 1
+# Where the name and the score stand on a certificate nobody has laid out yet.
+NameBox=$(control_box frmUrkunde cmdLabel 0) || exit 1
+ScoreBox=$(control_box frmUrkunde cmdLabel 1) || exit 1
 
 # How many pixels of the image have this colour.
 colour_pixels() {
@@ -27,31 +30,28 @@ eventually() {
     return 1
 }
 
-# Whether the certificate shows a text at the top-left corner, or under the pointer at 500, 300.
-text_in_corner() { shot "$urkunde" && (($(dark_pixels 34x15+0+0) > 20)); }
-corner_empty() { shot "$urkunde" && (($(dark_pixels 34x15+0+0) == 0)); }
+# Whether the certificate shows a text at the name's place of a certificate not laid out yet
+# (the top-left corner), or under the pointer at 500, 300.
+text_in_corner() { shot "$urkunde" && (($(dark_pixels "$NameBox") > 20)); }
+corner_empty() { shot "$urkunde" && (($(dark_pixels "$NameBox") == 0)); }
 text_at_pointer() { shot "$urkunde" && (($(dark_pixels 60x24+470+288) > 20)); }
 heading_shown() { shot "$urkunde" && (($(colour_pixels "$session_dir/shot.png" "#FF6666") > 2000)); }
 
-# Clicks a point given in twips of the window's client area. Unlike click_twips it does not
-# wait for the pointer to move, as a second click on the same button would wait for ever.
-press_twips() {
-    local win=$1 x=$2 y=$3
-    xdotool mousemove --window "$win" $((x / 15)) $((y / 15))
-    sleep 0.1
-    xdotool click 1
+# Clicks a button of the certificate.
+press_certificate() {
+    click_control "$urkunde" frmUrkunde "$1"
 }
 
 # Ends the program the regular way: "Beenden" on the certificate, "Ende" on the hub, Esc on the
 # name screen and Enter on the thank-you box.
 end_program() {
-    press_twips "$urkunde" 10387 7507
-    wait_gone "Zeigerdiplom Urkunde"
+    press_certificate cmdBeenden
+    wait_gone "$CertificateTitle"
     focus "$hub"
-    click_twips "$hub" 6000 8040
-    wait_gone "S P I E L     A U S W A H L"
+    click_control "$hub" frmAuswahl cmdEnde
+    wait_gone "$HubTitle"
     local start box
-    start=$(wait_window "Willkommen zum Zeigerdiplom!") || exit 1
+    start=$(wait_window "$StartTitle") || exit 1
     focus "$start"
     xdotool key Escape
     box=$(wait_window "Zeigerdiplom") || exit 1
@@ -63,10 +63,9 @@ end_program() {
 
 open_certificate() {
     focus "$hub"
-    # "Urkunde" lies at 6000, 1080 and is 2655 x 735 twips.
-    click_twips "$hub" 7327 1447
-    urkunde=$(wait_window "Zeigerdiplom Urkunde") || exit 1
-    [[ $(client_size "$urkunde") == "794x575" ]] || fail "certificate client area is $(client_size "$urkunde")"
+    click_control "$hub" frmAuswahl cmdUrkunde
+    urkunde=$(wait_window "$CertificateTitle") || exit 1
+    [[ $(client_size "$urkunde") == "$(screen_size frmUrkunde)" ]] || fail "certificate client area is $(client_size "$urkunde")"
     focus "$urkunde"
 }
 
@@ -75,9 +74,9 @@ open_certificate() {
 # belongs to the prompt, so that a window manager keeps it in front of the prompt: beneath it,
 # no one could see or confirm it, and the prompt takes no input while it is open.
 prompt_with() {
-    press_twips "$urkunde" 1387 7507
+    press_certificate cmdEdit
     local prompt box
-    prompt=$(wait_window "Passworteingabe:") || exit 1
+    prompt=$(wait_window "$PromptTitle") || exit 1
     focus "$prompt"
     xdotool type --delay 30 "$1"
     xdotool key Return
@@ -87,7 +86,7 @@ prompt_with() {
             || fail "the message box does not belong to the password prompt: $(xprop -id "$box" WM_TRANSIENT_FOR)"
         confirm_box "Zeigerdiplom"
     fi
-    wait_gone "Passworteingabe:"
+    wait_gone "$PromptTitle"
     focus "$urkunde"
 }
 
@@ -115,7 +114,7 @@ drag_name_to_pointer() {
 
 # "Speichern", waiting until the stored layout passes the check given.
 store_layout() {
-    press_twips "$urkunde" 8227 7507
+    press_certificate cmdSpeichern
     eventually "$@" || fail "the layout was not stored as expected: $(cat "$conf" 2>/dev/null)"
 }
 name_stored_inside() { grep -q '^Urkunde0Y=[0-9]' "$conf" 2>/dev/null; }
@@ -123,15 +122,15 @@ name_stored_inside() { grep -q '^Urkunde0Y=[0-9]' "$conf" 2>/dev/null; }
 # "Drucken": Qt's printer dialog in German, printing into a PDF file in the home folder; the
 # page shows the picture and none of the buttons.
 print_to_pdf() {
-    press_twips "$urkunde" 5827 7507
+    press_certificate cmdDrucken
     local printer pdf=""
     printer=$(wait_window "Drucken") || exit 1
     focus "$printer"
-    sleep 0.5
     xdotool key Return
     wait_gone "Drucken"
+    # The dialog offers the home folder, the test's own, for the file.
     for _ in $(seq 50); do
-        pdf=$(find "$HOME" "$PWD" -maxdepth 1 -name '*.pdf' -newer "$conf" 2>/dev/null | head -n1)
+        pdf=$(find "$HOME" -maxdepth 1 -name '*.pdf' -newer "$conf" 2>/dev/null | head -n1)
         [[ -n "$pdf" ]] && break
         sleep 0.1
     done
@@ -157,18 +156,18 @@ print_to_pdf() {
 # dialog by "Ändern", which stores the new password given.
 change_password() {
     prompt_with "Klassenlehrer" refused
-    press_twips "$urkunde" 1387 7507
+    press_certificate cmdEdit
     local prompt change
-    prompt=$(wait_window "Passworteingabe:") || exit 1
+    prompt=$(wait_window "$PromptTitle") || exit 1
     focus "$prompt"
-    click_twips "$prompt" 1987 1507
-    change=$(wait_window "Ändern des Passwortes") || exit 1
+    click_control "$prompt" frmPasswort cmdChangePW
+    change=$(wait_window "$ChangeTitle") || exit 1
     focus "$change"
     xdotool type --delay 30 "Klassenlehrer"
     xdotool key Tab
     xdotool type --delay 30 "$1"
     xdotool key Return
-    wait_gone "Ändern des Passwortes"
+    wait_gone "$ChangeTitle"
     eventually grep -q "^Passwort=$1\$" "$conf" || fail "the new password was not stored"
     focus "$urkunde"
 }

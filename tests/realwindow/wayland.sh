@@ -44,14 +44,31 @@ expect_close_box_only() {
     [[ $(frame_buttons_drawn "$win" "$shot") == 0 ]] || fail "weston draws minimise or maximise boxes on $what"
 }
 
+# Takes weston's picture of its output into the file until what it shows at the window's place
+# is the window itself, drawn (at most 1 % of the pixels differ).
+wait_weston_shows() {
+    local win=$1 file=$2 x y w h difference=""
+    read -r x y w h <<<"$(client_rect "$win")"
+    for _ in $(seq 20); do
+        weston_shot "$file"
+        convert "$file" -crop "${w}x${h}+$x+$y" +repage "$session_dir/seen.png"
+        shot "$win" || fail "no screenshot of window $win"
+        difference=$(compare -metric AE -fuzz 10% "$session_dir/shot.png" "$session_dir/seen.png" null: 2>&1)
+        (( ${difference%% *} < w * h / 100 )) && return 0
+    done
+    fail "weston shows something else where window $win is ($difference pixels differ)"
+}
+
 # A plain window with Qt's default frame first, to see that weston draws those boxes at all.
 QT_QPA_PLATFORM=xcb "$probe" window "Rahmenprobe" >"$session_dir/probe.log" 2>&1 &
 probe_pid=$!
 plain=$(wait_window "Rahmenprobe") || exit 1
-sleep 1
-weston_shot "$session_dir/plain.png"
-[[ $(frame_buttons_drawn "$plain" "$session_dir/plain.png") == 1 ]] \
-    || fail "no minimise or maximise box seen on a plain window's frame"
+framed=""
+for _ in $(seq 20); do
+    weston_shot "$session_dir/plain.png"
+    [[ $(frame_buttons_drawn "$plain" "$session_dir/plain.png") == 1 ]] && { framed=1; break; }
+done
+[[ -n "$framed" ]] || fail "no minimise or maximise box seen on a plain window's frame"
 kill "$probe_pid"; wait "$probe_pid" 2>/dev/null
 wait_gone "Rahmenprobe"
 
@@ -59,26 +76,19 @@ start_program "$program"
 splash=$(wait_window "$SplashTitle") || exit 1
 opened_at=$SECONDS
 [[ $(qt_platform_of "$program_pid") == xcb ]] || fail "the program runs on $(qt_platform_of "$program_pid"), not on XWayland"
-[[ $(client_size "$splash") == "656x475" ]] || fail "splash screen client area is $(client_size "$splash")"
+[[ $(client_size "$splash") == "$(screen_size frmSplash)" ]] || fail "splash screen client area is $(client_size "$splash")"
 expect_centred "splash screen" "$splash"
-sleep 1
-weston_shot "$session_dir/splash.png"
+# What weston shows at the window's place is the window itself, framed with a close box only.
+wait_weston_shows "$splash" "$session_dir/splash.png"
 expect_close_box_only "the splash screen" "$splash" "$session_dir/splash.png"
-# What weston shows at the window's place is the window itself.
-read -r x y w h <<<"$(client_rect "$splash")"
-convert "$session_dir/splash.png" -crop "${w}x${h}+$x+$y" +repage "$session_dir/splash-seen.png"
-shot "$splash" || fail "no screenshot of the splash screen"
-difference=$(compare -metric AE -fuzz 10% "$session_dir/shot.png" "$session_dir/splash-seen.png" null: 2>&1)
-(( ${difference%% *} < w * h / 100 )) || fail "weston shows something else where the splash screen is ($difference pixels differ)"
 
 # No key can be pressed here; the splash screen hands over by itself after a minute.
-start=$(wait_window "Willkommen zum Zeigerdiplom!" 75) || exit 1
+start=$(wait_window "$StartTitle" 75) || exit 1
 echo "name screen after $((SECONDS - opened_at)) s"
 wait_gone "$SplashTitle"
-[[ $(client_size "$start") == "794x575" ]] || fail "name screen client area is $(client_size "$start")"
+[[ $(client_size "$start") == "$(screen_size frmStart)" ]] || fail "name screen client area is $(client_size "$start")"
 expect_centred "name screen" "$start"
-sleep 1
-weston_shot "$session_dir/start.png"
+wait_weston_shows "$start" "$session_dir/start.png"
 expect_close_box_only "the name screen" "$start" "$session_dir/start.png"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
 
@@ -87,8 +97,8 @@ kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
 start_program env -u DISPLAY "$program"
 seen=""
 for _ in $(seq 20); do
-    sleep 1
-    [[ $(qt_platform_of "$program_pid") == wayland ]] || continue
+    # A poll: the program needs a moment to connect and draw, and weston to show it.
+    [[ $(qt_platform_of "$program_pid") == wayland ]] || { sleep 1; continue; }
     weston_shot "$session_dir/native.png"
     convert "$session_dir/native.png" -colorspace Gray -resize 200% "$session_dir/native-large.png"
     tesseract "$session_dir/native-large.png" "$session_dir/native" >/dev/null 2>&1 || continue

@@ -16,6 +16,12 @@ echo "\$1" >>"$opened"
 OPENER
 chmod +x "$session_dir/bin/xdg-open"
 export PATH="$session_dir/bin:$PATH"
+# Nothing of the account running the tests is shared between two tests side by side: a home
+# folder of its own (the printer dialog's files, caches, a D-Bus session's address), and no
+# print server but the test's own (printserver.sh), never the machine's.
+export HOME="$session_dir/home" XDG_CACHE_HOME="$session_dir/cache" XDG_DATA_HOME="$session_dir/data"
+export CUPS_SERVER="$session_dir/no-print-server"
+mkdir -p "$HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
@@ -47,14 +53,26 @@ fail() {
 
 # The screens' layouts as the program loads them (tests/layouts.tsv in the build folder, written
 # by the build): a line a control, columns parted by tabs: screen, control, index, Left, Top,
-# Width, Height in twips, caption; a screen's own line has "-" for control and index, its client
+# Width, Height in twips, caption, and the frame the control lies in ("-" for none; Left and Top
+# are then within the frame); a screen's own line has "-" for control and index, its client
 # area and its title.
 layouts=${ZD_LAYOUTS:-$(dirname "$(readlink -f "${1:-.}")")/tests/layouts.tsv}
 
-# The row of a control: layout_row SCREEN NAME [INDEX]
+# The row of a control, its Left and Top on the screen's client area (the places of the frames
+# it lies in added): layout_row SCREEN NAME [INDEX]
 layout_row() {
     local row
-    row=$(awk -F'\t' -v s="$1" -v c="$2" -v i="${3:--}" '$1 == s && $2 == c && $3 == i { print; exit }' "$layouts")
+    row=$(awk -F'\t' -v OFS='\t' -v s="$1" -v c="$2" -v i="${3:--}" '
+        $1 != s { next }
+        { left[$2] = $4; top[$2] = $5; frame[$2] = $9 }
+        $2 == c && $3 == i && !n { n = split($0, f, "\t") }
+        END {
+            if (!n) exit
+            for (p = f[9]; p != "" && p != "-"; p = frame[p]) { f[4] += left[p]; f[5] += top[p] }
+            row = f[1]
+            for (k = 2; k <= n; k++) row = row OFS f[k]
+            print row
+        }' "$layouts")
     [[ -n "$row" ]] || fail "no control $2${3:+($3)} on $1 in $layouts"
     echo "$row"
 }
@@ -67,6 +85,11 @@ title_of() {
     echo "${title:- }"
 }
 
+# A screen's client area in pixels: WxH.
+screen_size() {
+    layout_row "$1" - | awk -F'\t' '{ printf "%dx%d\n", $6 / 15, $7 / 15 }'
+}
+
 # The middle of a control in twips of its screen's client area: "X Y".
 control_middle() {
     layout_row "$@" | awk -F'\t' '{ printf "%d %d\n", $4 + $6 / 2, $5 + $7 / 2 }'
@@ -75,6 +98,11 @@ control_middle() {
 # A control's rectangle in pixels as ImageMagick crops: WxH+X+Y.
 control_box() {
     layout_row "$@" | awk -F'\t' '{ printf "%dx%d+%d+%d\n", $6 / 15, $7 / 15, $4 / 15, $5 / 15 }'
+}
+
+# A control's top-left corner in pixels of its screen's client area: "X Y".
+control_corner() {
+    layout_row "$@" | awk -F'\t' '{ printf "%d %d\n", $4 / 15, $5 / 15 }'
 }
 
 # Clicks the middle of a control: click_control WINDOW SCREEN NAME [INDEX]
@@ -150,10 +178,27 @@ focus() {
     xdotool windowfocus --sync "$1"
 }
 
-# Clicks at a point given in twips of the window's client area.
+# Moves the pointer to a point given in pixels of the window's client area and waits until the
+# X server has it there (xdotool's own --sync waits for ever where the pointer already is).
+pointer_to() {
+    local win=$1 x=$2 y=$3 origin ox oy at=""
+    origin=$(xwininfo -id "$win" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+    [[ -n "$origin" ]] || fail "no window $win to move the pointer into"
+    read -r ox oy <<<"$origin"
+    xdotool mousemove --window "$win" "$x" "$y"
+    for _ in $(seq 100); do
+        at=$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')
+        [[ "$at" == "$((ox + x)) $((oy + y)) " ]] && return 0
+        sleep 0.05
+    done
+    fail "the pointer did not reach $x, $y of window $win (it is at $at)"
+}
+
+# Clicks at a point given in twips of the window's client area, once the pointer is there.
 click_twips() {
     local win=$1 x=$2 y=$3
-    xdotool mousemove --sync --window "$win" $((x / 15)) $((y / 15)) click 1
+    pointer_to "$win" $((x / 15)) $((y / 15))
+    xdotool click 1
 }
 
 # Waits for the program to end; its exit status is left in exit_status.
@@ -171,13 +216,16 @@ wait_exit() {
 }
 
 SplashTitle=$(title_of frmSplash) || exit 1
+StartTitle=$(title_of frmStart) || exit 1
+InstructionsTitle=$(title_of frmBedienung) || exit 1
+HubTitle=$(title_of frmAuswahl) || exit 1
 
 # Waits for the splash screen that opens the program and leaves it with a key, as a child
 # would; the name screen opens.
 pass_splash() {
     local splash
     splash=$(wait_window "$SplashTitle") || exit 1
-    [[ $(client_size "$splash") == "656x475" ]] || fail "splash screen client area is $(client_size "$splash")"
+    [[ $(client_size "$splash") == "$(screen_size frmSplash)" ]] || fail "splash screen client area is $(client_size "$splash")"
     focus "$splash"
     xdotool key space
     wait_gone "$SplashTitle"
@@ -188,16 +236,16 @@ pass_splash() {
 reach_hub() {
     local start instructions
     pass_splash
-    start=$(wait_window "Willkommen zum Zeigerdiplom!") || exit 1
-    [[ $(client_size "$start") == "794x575" ]] || fail "name screen client area is $(client_size "$start")"
+    start=$(wait_window "$StartTitle") || exit 1
+    [[ $(client_size "$start") == "$(screen_size frmStart)" ]] || fail "name screen client area is $(client_size "$start")"
     focus "$start"
     xdotool type --delay 30 "$1"
     xdotool key Return
-    instructions=$(wait_window "Spielanleitung") || exit 1
+    instructions=$(wait_window "$InstructionsTitle") || exit 1
     focus "$instructions"
     xdotool key Return
-    wait_gone "Spielanleitung"
-    hub=$(wait_window "S P I E L     A U S W A H L") || exit 1
+    wait_gone "$InstructionsTitle"
+    hub=$(wait_window "$HubTitle") || exit 1
 }
 
 # Under a window manager: the window's frame offers closing and moving but no minimising, and a
@@ -253,7 +301,7 @@ hub_numbers() {
 # Waits for the hub and for its score board to show "points attempts errors".
 expect_hub_numbers() {
     local numbers
-    hub=$(wait_window "S P I E L     A U S W A H L") || exit 1
+    hub=$(wait_window "$HubTitle") || exit 1
     for _ in $(seq 30); do
         numbers=$(hub_numbers "$hub") && [[ "$numbers" == "$1 " ]] && return 0
         sleep 0.1

@@ -1,3 +1,4 @@
+#include "settings/numbertext.h"
 #include "settings/settingsstore.h"
 #include "settings/storedkeys.h"
 #include "tests/support/ordinaryuser.h"
@@ -31,7 +32,7 @@ private Q_SLOTS:
     void badSystemFileGivesNoKey_data();
     void badSystemFileGivesNoKey();
     void storesGoToTheUsersFileOnly();
-    void packagedFileGivesTheDefaultsUntilALineIsTakenIn();
+    void packagedFileGivesItsLayoutAndCommentedOutTheBareDefaults();
     void systemFoldersFromTheEnvironment_data();
     void systemFoldersFromTheEnvironment();
 
@@ -124,19 +125,34 @@ void TestSystemSettings::storesGoToTheUsersFileOnly()
     QCOMPARE(password(*m_store), "Schule");
 }
 
-void TestSystemSettings::packagedFileGivesTheDefaultsUntilALineIsTakenIn()
+// The package's file gives a whole layout and keeps the password built in; a ";" before each
+// layout line, as its comments say, brings back the bare defaults, and a line taken in counts.
+void TestSystemSettings::packagedFileGivesItsLayoutAndCommentedOutTheBareDefaults()
 {
-    QByteArray packaged = TestFiles::read(PACKAGED_CONF);
-    QVERIFY(packaged.contains("[Einstellungen]"));
+    const QByteArray packaged = TestFiles::read(PACKAGED_CONF);
+    QVERIFY(packaged.contains("\n[Einstellungen]\n"));
     TestFiles::write(m_first, packaged);
+    QCOMPARE(m_store->ReadSetting(Application, Section, Passwort.name, "<Vorgabe>"), "<Vorgabe>");
+    QVERIFY(packaged.contains("\n;Passwort=731904\n"));
+    QByteArray bare = packaged;
     for (const QString &key : Names) {
-        QCOMPARE(m_store->ReadSetting(Application, Section, key, "<Vorgabe>"), "<Vorgabe>");
-        // Every key is there, commented out, for the administrator to take in.
-        QVERIFY2(packaged.contains("\n;" + key.toUtf8() + "="), qPrintable(key));
+        if (key == Passwort.name)
+            continue;
+        const QString value = m_store->ReadSetting(Application, Section, key, "<Vorgabe>");
+        QVERIFY2(value != "<Vorgabe>", qPrintable(key));
+        if (!key.startsWith("Schriftart"))
+            QVERIFY2(NumberText::parse(value).has_value(), qPrintable(key + "=" + value));
+        const QByteArray line = "\n" + key.toUtf8() + "=";
+        QVERIFY2(bare.count(line) == 1, qPrintable(key));
+        bare.replace(line, "\n;" + key.toUtf8() + "=");
     }
-    packaged.replace("\n;Passwort=731904", "\nPasswort=Schule 4b");
-    packaged.replace("\n;Schriftgr1=10", "\nSchriftgr1=12,5");
-    TestFiles::write(m_first, packaged);
+    TestFiles::write(m_first, bare);
+    for (const QString &key : Names)
+        QCOMPARE(m_store->ReadSetting(Application, Section, key, "<Vorgabe>"), "<Vorgabe>");
+
+    bare.replace("\n;Passwort=731904", "\nPasswort=Schule 4b");
+    bare.replace("\n;Schriftgr1=", "\nSchriftgr1=12,5\n;");
+    TestFiles::write(m_first, bare);
     QCOMPARE(password(*m_store), "Schule 4b");
     QCOMPARE(m_store->ReadNumber(Application, Section, Schriftgr1.name, 10), 12.5f);
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 // The certificate: its load from the store, the drag in edit mode, the font change, storing the
 // layout and printing.
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void printGivesOnePageWithPictureTextsAndNoButtons();
     void printedPageIsDrawnForThePrinter_data();
     void printedPageIsDrawnForThePrinter();
+    void packagedLayoutPutsNameAndScoreInPlace_data();
+    void packagedLayoutPutsNameAndScoreInPlace();
     void pageFollowsTheMachinesPaper_data();
     void pageFollowsTheMachinesPaper();
     void cancelledOrFailedPrintLeavesTheButtons();
@@ -762,6 +765,23 @@ QImage renderedPage(const QString &pdf, int dpi, const QString &stem, const QStr
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+// How wide the soft edge around the ink is, in device pixels: the pixels half-way between the
+// background (0) and the ink (1), per ink pixel on the ink's border.
+double edgeWidth(const QImage &image, const std::function<double(QRgb)> &inkness)
+{
+    const auto isInk = [&](int x, int y) { return inkness(image.pixel(x, y)) > 0.75; };
+    int edge = 0, border = 0;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const double ink = inkness(image.pixel(x, y));
+            if (ink > 0.25 && ink <= 0.75)
+                ++edge;
+            else if (ink > 0.75 && !(isInk(x - 1, y) && isInk(x + 1, y) && isInk(x, y - 1) && isInk(x, y + 1)))
+                ++border;
+        }
+    return border ? double(edge) / border : 0;
+}
+
 // Mean difference per channel, 0 to 1, between the shot and the part of the page at offset.
 double meanDifference(const QImage &shot, const QImage &page, QPoint offset)
 {
@@ -778,11 +798,17 @@ double meanDifference(const QImage &shot, const QImage &page, QPoint offset)
 
 } // namespace
 
+// Where the picture comes from: none beside the program (the built-in one), the one the
+// package puts there, or a school's own.
+enum class Beside { Nothing, Shipped, SchoolsOwn };
+Q_DECLARE_METATYPE(Beside)
+
 void TestUrkunde::printedPageIsDrawnForThePrinter_data()
 {
-    QTest::addColumn<bool>("ownPicture");
-    QTest::newRow("built-in picture, from its drawing") << false;
-    QTest::newRow("picture beside the program") << true;
+    QTest::addColumn<Beside>("beside");
+    QTest::newRow("built-in picture, from its drawing") << Beside::Nothing;
+    QTest::newRow("the package's picture beside the program, from its drawing") << Beside::Shipped;
+    QTest::newRow("a school's own picture beside the program, as it is") << Beside::SchoolsOwn;
 }
 
 // The page is the screen drawn again for the printer: the texts as text in embedded fonts, the
@@ -790,15 +816,20 @@ void TestUrkunde::printedPageIsDrawnForThePrinter_data()
 // places, and at 600 the name's edges as sharp as the printer makes them.
 void TestUrkunde::printedPageIsDrawnForThePrinter()
 {
-    QFETCH(bool, ownPicture);
-    if (ownPicture) {
-        // Small squares in many colours, which JPEG would smear into each other.
-        QImage squares(799, 599, QImage::Format_RGB888);
+    QFETCH(Beside, beside);
+    const QString picture = t->programDir() + "/Urkunde.bmp";
+    QImage squares(799, 599, QImage::Format_RGB888);
+    if (beside == Beside::SchoolsOwn) {
+        // Small squares in many colours, which JPEG would smear into each other; the size of the
+        // package's picture, so that only the content tells them apart.
         for (int y = 0; y < squares.height(); ++y)
             for (int x = 0; x < squares.width(); ++x)
                 squares.setPixel(x, y, qRgb((x / 16 * 37) % 256, (y / 16 * 53) % 256, ((x / 16 + y / 16) % 2) * 255));
-        QVERIFY(squares.save(t->programDir() + "/Urkunde.bmp", "BMP"));
+        QVERIFY(squares.save(picture, "BMP"));
+    } else if (beside == Beside::Shipped) {
+        QVERIFY(QFile::copy(SHIPPED_PICTURE, picture));
     }
+    const bool ownPicture = beside == Beside::SchoolsOwn;
     t->vars().Schueler = QStringLiteral("Jonas Wüst");
     FrmUrkunde &urkunde = open();
     urkunde.ctl("cmdLabel", 0).move(4440, 2040);
@@ -814,6 +845,12 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     const QImage shot = urkunde.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QString &b : FrmUrkunde::buttonsInPrintOrder())
         urkunde.ctl(b).setVisible(true);
+    // The screen shows the file beside the program pixel for pixel, whoever drew it: the band
+    // of the heading, where no text lies.
+    if (beside != Beside::Nothing) {
+        const QImage file = QImage(picture).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.copy(0, 0, shot.width(), 90), file.copy(0, 0, shot.width(), 90));
+    }
 
     QTemporaryDir out;
     t->dialogs.pdfFile = out.filePath("urkunde.pdf");
@@ -828,8 +865,16 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     QVERIFY2(output("pdftotext", {t->dialogs.pdfFile, "-"}).contains("Jonas Wüst"), qPrintable(output("pdftotext", {t->dialogs.pdfFile, "-"})));
     const QString images = output("pdfimages", {"-list", t->dialogs.pdfFile});
     QVERIFY2(!images.contains("jpeg") && !images.contains("<"), qPrintable(images));
-    if (ownPicture)
+    if (ownPicture) {
+        // One image, the school's picture with every pixel as the file has it.
         QVERIFY2(images.contains(QRegularExpression("\\b799\\s+599\\b")), qPrintable(images));
+        output("pdfimages", {"-png", t->dialogs.pdfFile, out.filePath("image")});
+        const QImage extracted = QImage(out.filePath("image-000.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(extracted, squares.convertToFormat(QImage::Format_RGB32));
+    } else {
+        // Drawn as shapes and letters: no image on the page at all.
+        QCOMPARE(images.split('\n', Qt::SkipEmptyParts).size(), 2);
+    }
 
     // The client area lies in the middle of the page, where the screen's pixels are. The middle
     // falls between two pixels at 96 dots per inch, and at 192 too, so the page is compared at
@@ -875,6 +920,125 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     qInfo("name at 600 dpi: %d ink pixels, %d grey ones", ink, grey);
     QVERIFY2(ink > 10000, qPrintable(QString::number(ink)));
     QVERIFY2(grey < ink / 8, qPrintable(QString("%1 grey against %2 ink").arg(grey).arg(ink)));
+
+    // The heading's letters, below the smiley on their top, have edges as narrow as the name's:
+    // drawn from a picture of 96 pixels to the inch, each would be six device pixels wide.
+    const QRect letters(qRound((best.x() / 2.0 + 174) * scale), qRound((best.y() / 2.0 + 30) * scale),
+                        qRound(441 * scale), qRound(52 * scale));
+    const QImage heading = renderedPage(t->dialogs.pdfFile, 600, out.filePath("heading"),
+        {"-x", QString::number(letters.x()), "-y", QString::number(letters.y()), "-W", QString::number(letters.width()), "-H", QString::number(letters.height())});
+    const double nameEdge = edgeWidth(fine, [](QRgb c) { return (255 - qGray(c)) / 255.0; });
+    const double headingEdge = edgeWidth(heading, [](QRgb c) { return (255 - qGreen(c)) / double(255 - 0x66); });
+    qInfo("edges at 600 dpi: the heading's %.2f device pixels wide, the name's %.2f", headingEdge, nameEdge);
+    QVERIFY2(headingEdge > 0 && nameEdge > 0, qPrintable(QString("%1 %2").arg(headingEdge).arg(nameEdge)));
+    QVERIFY2(headingEdge <= nameEdge * 1.5 + 0.25, qPrintable(QString("heading %1, name %2").arg(headingEdge).arg(nameEdge)));
+}
+
+namespace {
+
+// A word of the page's text and its box in points from the page's top-left corner.
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+
+QList<Word> words(const QString &pdf, QSizeF *page)
+{
+    const QString html = output("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpressionMatch size = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(html);
+    if (size.hasMatch())
+        *page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    QList<Word> found;
+    const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (const QRegularExpressionMatch &m : word.globalMatch(html))
+        found.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return found;
+}
+
+// The box around all these words, in pixels of the picture, whose top-left corner lies at
+// origin on the page.
+QRectF boxOf(const QList<Word> &all, const QStringList &texts, QPointF origin)
+{
+    QRectF box;
+    for (const QString &text : texts)
+        for (const Word &w : all)
+            if (w.text == text)
+                box = box.united(w.box);
+    const qreal pixelsPerPoint = 96.0 / 72;
+    return QRectF((box.topLeft() - origin) * pixelsPerPoint, box.size() * pixelsPerPoint);
+}
+
+} // namespace
+
+void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("centred");
+    // A first and a last name are about as wide as the layout centres, three digits as wide as
+    // it ends just before "Punkten"; a shorter name or number stands left of that.
+    QTest::newRow("a first and a last name, 150 points") << "Paul Meier" << 150 << true;
+    QTest::newRow("with an umlaut, 100 points") << "Jonas Wüst" << 100 << false;
+    QTest::newRow("a short name, no points yet") << "Mia" << 0 << false;
+    QTest::newRow("a long name, 950 points") << "Maximilian Schönberger" << 950 << false;
+}
+
+// The classroom file as the package installs it, the picture it ships and an empty store: the
+// name large in the band under the heading, the score on the line of "Punkten" just before it,
+// as tall as that word, both as text on the page.
+void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(int, points);
+    QFETCH(bool, centred);
+    QDir().mkpath(t->systemRoot() + "/Zeigerdiplom");
+    QVERIFY(QFile::copy(PACKAGED_CONF, t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf"));
+    QVERIFY(QFile::copy(SHIPPED_PICTURE, t->programDir() + "/Urkunde.bmp"));
+    t->vars().Schueler = name;
+    t->vars().PunkteFang = points;
+    FrmUrkunde &urkunde = open();
+    QVERIFY(urkunde.ctl("cmdLabel", 0).font().size >= 24);
+    QTemporaryDir out;
+    t->dialogs.pdfFile = out.filePath("urkunde.pdf");
+    Drive::click(urkunde.ctl("cmdDrucken"));
+    QVERIFY(QFile::exists(t->dialogs.pdfFile));
+    QVERIFY(!QFile::exists(t->settings.filePath("Zeigerdiplom")));
+
+    QSizeF page;
+    const QList<Word> all = words(t->dialogs.pdfFile, &page);
+    QVERIFY(!page.isEmpty());
+    // The certificate lies in the middle of the page, 11880 x 8610 twips.
+    const QPointF origin((page.width() - 11880 / 20.0) / 2, (page.height() - 8610 / 20.0) / 2);
+    const QRectF nameBox = boxOf(all, name.split(' '), origin);
+    const QRectF scoreBox = boxOf(all, {QString::number(points)}, origin);
+    const QString where = QString("name %1,%2 %3x%4; score %5,%6 %7x%8")
+        .arg(nameBox.x()).arg(nameBox.y()).arg(nameBox.width()).arg(nameBox.height())
+        .arg(scoreBox.x()).arg(scoreBox.y()).arg(scoreBox.width()).arg(scoreBox.height());
+    qInfo("%s", qPrintable(where));
+    QVERIFY2(!nameBox.isEmpty() && !scoreBox.isEmpty(), qPrintable(where));
+    // A word's box spans Arial's line: 0.905 of the size above the baseline, 0.212 below.
+    const auto size = [](const QRectF &box) { return box.height() / 1.117; };
+    const auto baseline = [](const QRectF &box) { return box.bottom() - box.height() * 0.212 / 1.117; };
+
+    // The name: at least 24 points (32 pixels), between the heading (down to 82) and "hat den
+    // Zeigerdiplom mit" (from 265), in the middle of that band, within the picture's width.
+    QVERIFY2(size(nameBox) >= 32, qPrintable(where));
+    QVERIFY2(nameBox.top() > 90 && nameBox.bottom() < 258, qPrintable(where));
+    QVERIFY2(std::abs(nameBox.center().y() - (82 + 265) / 2.0) < 12, qPrintable(where));
+    QVERIFY2(nameBox.left() > 0 && nameBox.right() < 799, qPrintable(where));
+    if (centred)
+        QVERIFY2(std::abs(nameBox.center().x() - 799 / 2.0) < 12, qPrintable(where));
+
+    // The score: on the line of "Punkten" (its baseline at 379, its letters 32 pixels, from
+    // x 440 on, as the drawing has them), as large, and before it; three digits end just
+    // before it, fewer a digit's width earlier each.
+    QVERIFY2(std::abs(baseline(scoreBox) - 379) < 1.5, qPrintable(where));
+    QVERIFY2(std::abs(size(scoreBox) - 32) < 1, qPrintable(where));
+    const double gap = 440 - scoreBox.right();
+    const double digit = scoreBox.width() / QString::number(points).size();
+    QVERIFY2(gap > 4 && gap < 16 + (3 - QString::number(points).size()) * digit, qPrintable(where));
 }
 
 void TestUrkunde::pageFollowsTheMachinesPaper_data()
