@@ -11,12 +11,15 @@
 
 int main(int argc, char *argv[])
 {
-    // Without a desktop Qt would abort with advice to reinstall it; one plain line says more.
-    if (!desktopAvailable()) {
-        std::fputs("zeigerdiplom: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); bitte auf einem Desktop starten.\n", stderr);
+    // Without a desktop that answers, Qt would abort with advice to reinstall it; one plain line
+    // says more.
+    const QtPlatform::Session session = QtPlatform::Session::current();
+    const QtPlatform::Choice platform = QtPlatform::chosen(session);
+    if (!platform.failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.failure.toLocal8Bit().constData());
         return 1;
     }
-    QtPlatform::Arguments qtArguments(argc, argv, QtPlatform::chosen(QtPlatform::Session::current()));
+    QtPlatform::Arguments qtArguments(argc, argv, platform.platform);
     QApplication app(qtArguments.argc(), qtArguments.argv());
     configureApplication(app);
 

@@ -11,9 +11,3 @@ void configureApplication(QApplication &app)
     configureToolkit();
     installQtTranslations(app);
 }
-
-bool desktopAvailable()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}

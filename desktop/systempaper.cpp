@@ -19,16 +19,29 @@ QPageSize fromSize(QSizeF size, QPageSize::Unit unit)
     return id == QPageSize::Custom ? QPageSize(size, unit) : QPageSize(id);
 }
 
-// The first word of a papersize file that is not a comment, as libpaper reads it.
+// The first word of a papersize file that is not a comment, as libpaper reads it: any blank
+// (space, tab, line end) separates words, and a line that starts with "#" after its blanks is a
+// comment however long it is. The file is small; one that is not is read up to a bound.
 QString paperNameIn(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    while (!file.atEnd()) {
-        const QString line = QString::fromLocal8Bit(file.readLine(4096)).trimmed();
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            return line.section(QLatin1Char(' '), 0, 0);
+    const QByteArray text = file.read(1 << 20);
+    qsizetype at = 0;
+    const auto blank = [&](qsizetype i) { return QChar::isSpace(uchar(text.at(i))); };
+    while (at < text.size()) {
+        if (blank(at)) {
+            ++at;
+        } else if (text.at(at) == '#') {
+            while (at < text.size() && text.at(at) != '\n')
+                ++at;
+        } else {
+            qsizetype end = at;
+            while (end < text.size() && !blank(end))
+                ++end;
+            return QString::fromLocal8Bit(text.mid(at, end - at));
+        }
     }
     return {};
 }

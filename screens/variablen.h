@@ -19,6 +19,10 @@ struct Variablen
     // Truth value of the last teacher password prompt: -1 true, 0 false.
     qint16 PasswortOK = 0;
     QString PasswortAktuell;
+    // The settings file that may hold the password but could not be read, empty when the password
+    // is known: then no typed text opens edit mode, rather than the default that every child
+    // can read in the instructions.
+    QString passwordUnreadableIn;
     QString Generalpasswort;
 
     // The name screen clears the score for every new child.

@@ -34,11 +34,24 @@ tree_timed() {
 }
 
 # One run at a time per tree (or group of trees, by name): two clones must not make or change
-# the same tree together.
+# the same tree together. The lock is held by a flock process of its own, not on a descriptor
+# of this shell, which every program the run starts (Xvfb, cupsd, the tests) would inherit and
+# which one left running would hold for ever; the holder lets go within a second of this
+# shell's end. A run that has to wait says for what, and gives up after ZD_TREE_LOCK_WAIT
+# seconds (an hour: a first run makes trees and builds for many minutes).
+: "${ZD_TREE_LOCK_WAIT:=3600}"
 tree_lock() {
+    local lock="$ZD_TREE_CACHE/$1.lock" answer="" fd
     mkdir -p "$ZD_TREE_CACHE"
-    exec 9>"$ZD_TREE_CACHE/$1.lock"
-    flock 9
+    if ! flock -n "$lock" true; then
+        tree_log "waiting up to $ZD_TREE_LOCK_WAIT s for another run on the $1 tree (lock $lock;" \
+            "held by: $(lslocks -n -o PID,COMMAND,PATH 2>/dev/null | awk -v f="$lock" '$3 == f { printf "%s %s ", $1, $2 }'))"
+    fi
+    exec {fd}< <(exec flock -o -w "$ZD_TREE_LOCK_WAIT" "$lock" \
+        sh -c 'echo locked; while kill -0 "$0" 2>/dev/null; do sleep 1; done' "$$" 2>/dev/null)
+    read -r -u "$fd" answer || true
+    exec {fd}<&-
+    [[ "$answer" == locked ]] || { tree_log "gave up waiting for $lock after $ZD_TREE_LOCK_WAIT s"; return 1; }
 }
 
 # Mount points at or below a folder, deepest first.

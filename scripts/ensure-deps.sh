@@ -15,17 +15,20 @@ set -euo pipefail
 # Building and running: the compiler, Qt, and the fonts and German texts the program shows.
 packages=(
   cmake make g++ pkg-config
+  libcrypt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
   qt6-translations-l10n
   fonts-liberation2 fontconfig
 )
 # Testing: clang for the fuzz target and the sanitizer build, an X server and the tools that
-# drive and read it, window managers, a print server, a Wayland compositor.
+# drive and read it, window managers, a print server, a Wayland compositor, and mkpasswd
+# (whois) for a classroom password's hash.
 test_packages=(
   clang libclang-rt-dev
   xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
   cups-daemon cups-client cups-server-common
   weston xwayland qt6-wayland
+  whois
 )
 if [[ "${1:-}" == --test ]]; then
   packages+=("${test_packages[@]}")
@@ -50,30 +53,23 @@ if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 # apt's progress lines and notices go to a log, shown only when something fails.
 log=$(mktemp)
-# The print tests start a CUPS server of their own; the system's print service, which installing
-# cups-daemon would start, is kept from starting (policy-rc.d answers 101, "not allowed"), and
-# whatever policy the machine had is put back afterwards.
-policy=/usr/sbin/policy-rc.d
-saved_policy=""
-if [[ -e "$policy" ]]; then
-  saved_policy=$(mktemp)
-  $sudo cp -p "$policy" "$saved_policy"
+trap 'rm -f "$log"' EXIT
+# Nothing of the machine's service policy is touched: a print service that installing
+# cups-daemon starts does the tests no harm (they start a CUPS server of their own, on a socket
+# of their own), while a policy-rc.d left behind by a run that was killed, or restored by one
+# run over another's, would keep every service from starting, security updates included.
+#
+# Two runs at once (two clones, or `make test` beside `make test-package`) take turns on a lock
+# of their own, and apt waits for any other apt instead of failing. flock holds the lock itself
+# (-o), so that no service an install starts keeps holding it after the run.
+lock=/var/lock/zeigerdiplom-packages.lock
+if ! $sudo flock -n "$lock" true; then
+  echo "Waiting (up to 15 minutes) for another run's package installation to finish: $lock"
 fi
-restore_policy() {
-  if [[ -n "$saved_policy" ]]; then
-    $sudo cp -p "$saved_policy" "$policy"
-    rm -f "$saved_policy"
-  else
-    $sudo rm -f "$policy"
-  fi
-}
-trap restore_policy EXIT
-printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
-$sudo chmod 755 "$policy"
-if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+if ! $sudo flock -o -w 900 "$lock" sh -c 'export DEBIAN_FRONTEND=noninteractive
+       apt-get -o DPkg::Lock::Timeout=900 update -qq \
+       && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "$@"' sh "${missing[@]}" >"$log" 2>&1; then
   cat "$log" >&2
-  rm -f "$log"
-  echo "Installing the packages failed; see the lines above." >&2
+  echo "Installing the packages failed, or another run's installation did not end within 15 minutes; see the lines above." >&2
   exit 1
 fi
-rm -f "$log"

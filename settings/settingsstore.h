@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The per-user key/value store of texts that outlives the program: the teacher password and the
@@ -18,10 +19,18 @@
 // The store never writes them.
 //
 // The file holds nine short texts, a kilobyte at most in daily use. A file over MaxFileBytes
-// (grown by hand, or something else's) is not parsed: every key reads as if it were not there,
-// and no write replaces the user's, so whatever it holds stays for whoever looks into it. The
-// same goes for a file that is there but cannot be read: writing over it would drop every key
-// not written. A system file that is missing, unreadable, a folder or garbage gives no key.
+// (grown by hand, or something else's) is not parsed, nor is one that is there but cannot be
+// read (no permission, a disk error, a folder or a pipe in its place): every key reads as if it
+// were not there, and no write replaces the user's, since writing over it would drop every key
+// not written. Whoever asks lookUp() learns of such a file, so that a password that may stand in
+// it is not taken for a missing one. A system file that is missing or garbage gives no key.
+//
+// A store is durable or says so: the new file is written beside the old one, flushed to the
+// disk, renamed over it and the folder flushed too, so that after a full disk, a quota, a
+// disk error or a power cut the file holds either all the new values or the old ones byte for
+// byte, and success is reported only once the new values are on the disk. The store writes
+// only into the account's own folder, which nobody else may write to, and never through a
+// symbolic link, neither the file nor its lock.
 class SettingsStore
 {
 public:
@@ -38,6 +47,15 @@ public:
     static QStringList defaultSystemRoots();
     QString filePath(const QString &application) const;
     QStringList systemFilePaths(const QString &application) const;
+
+    // What the files give the key, and the first file above the one that gives it (or above
+    // the default) that is there but could not be read, whose value for the key is unknown.
+    struct Lookup
+    {
+        std::optional<QString> value;
+        QString unreadableFile;
+    };
+    Lookup lookUp(const QString &application, const QString &section, const QString &key) const;
 
     QString ReadSetting(const QString &application, const QString &section, const QString &key,
                         const QString &defaultValue) const;
@@ -62,6 +80,12 @@ public:
     // How long a store waits for another instance's store to finish before it writes all the
     // same: the file stays whole either way, only a key the other stored meanwhile may be lost.
     static constexpr int LockWaitMs = 2000;
+
+    // The steps of a store at which the system can fail it, in their order.
+    enum class WriteStep { CreateTemporary, Write, Flush, Close, Rename, FlushFolder };
+    // For tests: the next store fails at this step with this error number, as a full disk, a
+    // lost network home or a failing disk would fail it.
+    static void failNextStoreAt(WriteStep step, int error);
 
 private:
     QString m_root;

@@ -80,8 +80,10 @@ void FrmAuswahl::Form_Load()
     ctl("lblPunkte").setCaption(QString::number((vars().PunkteFang + vars().PunkteLaby).value()));
     ctl("lblVersuche").setCaption(QString::number((vars().VersucheFang + vars().VersucheLaby).value()));
     ctl("lblFehler").setCaption(QString::number(vars().Fehler.value()));
-    vars().PasswortAktuell = program().settings().ReadSetting(
-        StoredKeys::Application, StoredKeys::Section, StoredKeys::Passwort.name, StoredKeys::Passwort.defaultValue);
+    const SettingsStore::Lookup password =
+        program().settings().lookUp(StoredKeys::Application, StoredKeys::Section, StoredKeys::Passwort.name);
+    vars().PasswortAktuell = password.value.value_or(StoredKeys::Passwort.defaultValue);
+    vars().passwordUnreadableIn = password.value ? QString() : password.unreadableFile;
 }
 
 void FrmAuswahl::imgFang_Click(int)

@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "settings/settingsstore.h"
 #include "settings/storedkeys.h"
+#include "settings/storedpassword.h"
 
 using enum ControlKind;
 
@@ -44,10 +45,17 @@ void FrmChangePW::cmdÄndern_Click()
     vars().Generalpasswort = QStringLiteral("Klassenlehrer");
     const QString old = ctl("txtAltesPW").caption();
     const bool isMaster = old == vars().Generalpasswort;
-    const bool isCurrent = old == vars().PasswortAktuell;
+    // A password that could not be read is not known, so only the master password opens.
+    const bool isCurrent =
+        vars().passwordUnreadableIn.isEmpty() && StoredPassword::matches(old, vars().PasswortAktuell);
     if (isMaster || isCurrent) {
-        // In force at once, even should the store fail to keep it.
-        vars().PasswortAktuell = ctl("txtNeuesPW").caption();
+        // In force at once, even should the store fail to keep it. Where the password in force
+        // came as a hash, the classroom keeps it from the children, and so does the new one;
+        // a clear-text one stays clear text, as an older version of the program reads it.
+        const QString typed = ctl("txtNeuesPW").caption();
+        const bool keepHidden = StoredPassword::isHash(vars().PasswortAktuell);
+        vars().PasswortAktuell = keepHidden ? StoredPassword::hashed(typed).value_or(typed) : typed;
+        vars().passwordUnreadableIn.clear();
         program().settings().WriteSetting(StoredKeys::Application, StoredKeys::Section, StoredKeys::Passwort.name,
                                           vars().PasswortAktuell);
     } else {

@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "screens/urkunde/frmchangepw.h"
+#include "settings/storedpassword.h"
 
 using enum ControlKind;
 
@@ -41,7 +42,13 @@ void FrmPasswort::connectHandlers()
 void FrmPasswort::cmdOK_Click()
 {
     // Exactly the same text: case and blanks count, and the empty text is a password too.
-    if (ctl("txtPasswort").caption() == vars().PasswortAktuell) {
+    if (!vars().passwordUnreadableIn.isEmpty()) {
+        nav().message(QStringLiteral("Die Einstellungen der Lehrkraft können nicht gelesen werden, darum kann "
+                                     "kein Passwort die Urkunde freigeben. Bitte wenden Sie sich an die "
+                                     "Betreuung der Computer (Datei %1).")
+                          .arg(vars().passwordUnreadableIn));
+        vars().PasswortOK = 0;
+    } else if (StoredPassword::matches(ctl("txtPasswort").caption(), vars().PasswortAktuell)) {
         vars().PasswortOK = -1;
     } else {
         nav().message(QStringLiteral("Passwort ist falsch!"));

@@ -18,17 +18,30 @@ void TestQtPlatform::xcbWhereverAnXServerIsOffered_data()
     QTest::addColumn<QByteArray>("qpaPlatform");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<bool>("xAnswers");
+    QTest::addColumn<bool>("waylandAnswers");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb");
-    QTest::newRow("Wayland session with XWayland") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0")
-                                                   << QByteArray("xcb");
-    QTest::newRow("Wayland session without an X server") << QByteArray() << QByteArray() << QByteArray("wayland-0")
-                                                         << QByteArray();
-    QTest::newRow("chosen by hand: wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
-                                             << QByteArray();
-    QTest::newRow("chosen by hand: offscreen") << QByteArray("offscreen") << QByteArray(":0") << QByteArray()
-                                               << QByteArray();
-    QTest::newRow("no display at all") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    QTest::addColumn<QString>("failure"); // what the one line says, empty when the program starts
+    const QByteArray none;
+    QTest::newRow("X11 session") << none << QByteArray(":0") << none << true << false << QByteArray("xcb") << "";
+    QTest::newRow("Wayland session with XWayland")
+        << none << QByteArray(":0") << QByteArray("wayland-0") << true << true << QByteArray("xcb") << "";
+    QTest::newRow("Wayland session without an X server")
+        << none << none << QByteArray("wayland-0") << false << true << QByteArray("wayland") << "";
+    // Qt's X11 platform aborts (SIGABRT) on a display that does not answer.
+    QTest::newRow("dead display: X server gone, Wayland answers")
+        << none << QByteArray(":5") << QByteArray("wayland-0") << false << true << QByteArray("wayland") << "";
+    QTest::newRow("dead display: neither answers")
+        << none << QByteArray(":5") << QByteArray("wayland-9") << false << false << none
+        << "auf DISPLAY=:5 antwortet kein X-Server, und auf WAYLAND_DISPLAY=wayland-9 antwortet kein Wayland-Compositor";
+    QTest::newRow("dead display: X server gone, no Wayland named")
+        << none << QByteArray(":5") << none << false << false << none
+        << "auf DISPLAY=:5 antwortet kein X-Server, und kein Wayland-Compositor antwortet";
+    QTest::newRow("chosen by hand: wayland")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << false << false << none << "";
+    QTest::newRow("chosen by hand: offscreen")
+        << QByteArray("offscreen") << QByteArray(":0") << none << false << false << none << "";
+    QTest::newRow("no display at all") << none << none << none << false << false << none << "DISPLAY ist nicht gesetzt";
 }
 
 void TestQtPlatform::xcbWhereverAnXServerIsOffered()
@@ -36,8 +49,20 @@ void TestQtPlatform::xcbWhereverAnXServerIsOffered()
     QFETCH(QByteArray, qpaPlatform);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, waylandDisplay);
+    QFETCH(bool, xAnswers);
+    QFETCH(bool, waylandAnswers);
     QFETCH(QByteArray, expected);
-    QCOMPARE(QtPlatform::chosen({qpaPlatform, display, waylandDisplay}), expected);
+    QFETCH(QString, failure);
+    const QtPlatform::Choice choice = QtPlatform::chosen({qpaPlatform, display, waylandDisplay, xAnswers, waylandAnswers, {}});
+    QCOMPARE(choice.platform, expected);
+    if (failure.isEmpty()) {
+        QVERIFY(choice.failure.isEmpty());
+    } else {
+        // One line, in German, that says which display did not answer.
+        QVERIFY2(choice.failure.contains(failure), qPrintable(choice.failure));
+        QVERIFY(choice.failure.startsWith("zeigerdiplom: kein Bildschirm gefunden"));
+        QVERIFY(!choice.failure.contains('\n'));
+    }
 }
 
 void TestQtPlatform::platformGoesRightAfterTheProgramsName()

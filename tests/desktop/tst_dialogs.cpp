@@ -1,4 +1,5 @@
 #include "desktop/fontdialog.h"
+#include "desktop/systempaper.h"
 #include "desktop/translations.h"
 #include "tests/support/modeltest.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The program's own font dialog, and the German of Qt's dialogs.
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void fontDialogSizes();
     void effectsOnlyWithTheirFlag();
     void qtDialogsSpeakGerman();
+    void paperFileReadAsLibpaperReadsIt_data();
+    void paperFileReadAsLibpaperReadsIt();
 };
 
 namespace {
@@ -194,4 +198,34 @@ int main(int argc, char *argv[])
     TestDialogs test;
     return QTest::qExec(&test, argc, argv);
 }
+void TestDialogs::paperFileReadAsLibpaperReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("one word") << QByteArray("letter\n") << "Letter";
+    // A tab is a blank like any other: "letter<TAB># US" was once read as no paper, hence A4.
+    QTest::newRow("tab after the name") << QByteArray("letter\t# US\n") << "Letter";
+    QTest::newRow("blanks and empty lines first") << QByteArray("\n  \n\t legal  \n") << "Legal";
+    QTest::newRow("comment after blanks") << QByteArray("   # a4 wäre falsch\nletter\n") << "Letter";
+    // The tail of a comment line over 4,095 bytes was once taken for the paper.
+    QTest::newRow("comment of 5000 bytes") << "#" + QByteArray(4094, '-') + " letter\nlegal\n" << "Legal";
+    QTest::newRow("no line end at the end") << QByteArray("# Papier\nletter") << "Letter";
+}
+
+void TestDialogs::paperFileReadAsLibpaperReadsIt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, paper);
+    QTemporaryDir dir;
+    QFile conf(dir.filePath("papersize"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(file);
+    conf.close();
+    qputenv("PAPERCONF", QFile::encodeName(conf.fileName()));
+    qunsetenv("PAPERSIZE");
+    const QPageSize found = SystemPaper::machinePaper();
+    qunsetenv("PAPERCONF");
+    QCOMPARE(found.key(), paper);
+}
+
 #include "tst_dialogs.moc"

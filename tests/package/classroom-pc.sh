@@ -62,7 +62,7 @@ SOURCES
         { cat /tmp/tools.log; fail "the test's tools did not install"; }
 
     step "the administrator sets the classroom password in $classroom_conf"
-    sed -i "s/^;Passwort=.*/Passwort=$classroom_password/" "$classroom_conf"
+    sed -i "s/^;Passwort=731904\$/Passwort=$classroom_password/" "$classroom_conf"
     grep -q "^Passwort=$classroom_password\$" "$classroom_conf" || fail "the classroom file has no password line to set"
     cp "$classroom_conf" "$state/classroom.conf"
 

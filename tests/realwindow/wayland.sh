@@ -4,7 +4,8 @@
 # that offers only closing, as weston shows it, and 60 seconds later the name screen opens
 # centred the same way. The headless compositor has no keyboard or pointer, so nothing can be
 # pressed: the screens are only looked at. Then the same program in a session without any X
-# server runs as a native Wayland client and shows its splash screen.
+# server runs as a native Wayland client and shows its splash screen, and so does one whose
+# DISPLAY names an X server that has gone.
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/waylandsession.sh"
@@ -107,4 +108,20 @@ done
 kill -0 "$program_pid" 2>/dev/null || fail "the native Wayland program ended: $(tail -n 5 "$session_dir/program.log")"
 [[ $(qt_platform_of "$program_pid") == wayland ]] || fail "without an X server the program runs on $(qt_platform_of "$program_pid")"
 [[ -n "$seen" ]] || fail "weston does not show the native splash screen: $(cat "$session_dir/native.txt" 2>/dev/null)"
+kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
+
+# A DISPLAY left behind by an X server that has gone, as a Wayland session can keep it: Qt's X11
+# platform would abort there (status 134); the program runs on the compositor that answers.
+[[ ! -e /tmp/.X11-unix/X9797 ]] || fail "an X server answers on :9797, which this test takes for gone"
+start_program env DISPLAY=:9797 "$program"
+platform=none
+for _ in $(seq 100); do
+    platform=$(qt_platform_of "$program_pid")
+    [[ $platform == none ]] && kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; fail "with a stale DISPLAY the program ended with status $?: $(tail -n 5 "$session_dir/program.log")"; }
+[[ $platform == wayland ]] || fail "with a stale DISPLAY the program runs on $platform, not on Wayland"
+echo "stale DISPLAY: the program runs on Wayland"
 echo "1 passed, 0 failed"

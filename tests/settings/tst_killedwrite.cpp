@@ -88,8 +88,12 @@ void TestKilledWrite::killedWhileStoring()
     }
     // The kills fell before and after stores alike.
     QVERIFY(seenNew > 10 && seenNew < 90);
-    const QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
-    qInfo() << "files left beside the store:" << left;
+    // A store killed half-way may leave its new file behind; the next store clears it away.
+    const QDir folder(QFileInfo(path).absolutePath());
+    qInfo() << "files left beside the store:" << folder.entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(store.WriteSettings("Zeigerdiplom", "Einstellungen", before));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({".Zeigerdiplom.conf.lock", "Zeigerdiplom.conf"}));
 }
 
 ZD_TEST_MAIN(TestKilledWrite)

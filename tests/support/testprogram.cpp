@@ -6,8 +6,8 @@
 #include <QPrinter>
 #include <QWindow>
 
-TestProgram::TestProgram(RandomSource *random)
-    : settings(m_configDir.path(), {m_systemDir.path()})
+TestProgram::TestProgram(RandomSource *random, const QString &configRoot)
+    : settings(configRoot.isEmpty() ? m_configDir.path() : configRoot, {m_systemDir.path()})
     , program(boxes, settings, random ? *random : m_seeded)
 {
     program.nav().setExitHandler([this](int status) { exits.append(status); });

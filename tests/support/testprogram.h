@@ -52,7 +52,9 @@ public:
 class TestProgram
 {
 public:
-    explicit TestProgram(RandomSource *random = nullptr);
+    // configRoot puts the account's settings elsewhere than a temporary folder of its own (on a
+    // small file system, say).
+    explicit TestProgram(RandomSource *random = nullptr, const QString &configRoot = {});
 
     // Starts the program and passes the splash screen as a child would, with a key.
     void startPastSplash();
