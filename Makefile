@@ -75,8 +75,10 @@ dist:
 # in a fresh tree holding only build-essential and the Build-Depends, its headless tests run at
 # build time (DEB_BUILD_OPTIONS=nocheck leaves them out). Root; the trees are cached in
 # /var/cache/zeigerdiplom.
+# DEB_NOCHECK_RELEASES names releases built without running the tests (CI: bookworm, whose
+# tests make test has run on this machine already).
 deb:
-	@scripts/debian-package.sh $(DEB_DIR) $(RELEASES)
+	@ZD_NOCHECK_RELEASES="$(DEB_NOCHECK_RELEASES)" scripts/debian-package.sh $(DEB_DIR) $(RELEASES)
 
 $(DEB_DIR)/%/built:
 	@scripts/debian-package.sh $(DEB_DIR) $*

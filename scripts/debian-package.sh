@@ -15,7 +15,8 @@
 # ZD_BUILD_DIR names the folder the build runs in inside the tree, ZD_BUILD_USER the account,
 # ZD_BUILD_UMASK its umask, ZD_BUILD_LANG and ZD_BUILD_TZ its locale and time zone: the
 # reproducibility check builds a second time with each of them changed, from the source package
-# already in OUT_DIR/source (ZD_REUSE_SOURCE=1).
+# already in OUT_DIR/source (ZD_REUSE_SOURCE=1). The releases ZD_NOCHECK_RELEASES names are
+# built with DEB_BUILD_OPTIONS=nocheck (CI's Debian 12, whose tests make test has run).
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
 source "$clone/scripts/debian-tree.sh"
@@ -105,7 +106,8 @@ build_on() {
     cp "$out"/source/* "$fresh/srv/source/" || return 1
     tree_run "$fresh" useradd --create-home "$build_user" || return 1
     tree_run "$fresh" install -d -o "$build_user" "$(dirname "$build_dir")" || return 1
-    local status=0
+    local status=0 build_options=$build_options
+    [[ " ${ZD_NOCHECK_RELEASES:-} " == *" $release "* ]] && build_options="$build_options nocheck"
     tree_timed "dpkg-buildpackage on $release (DEB_BUILD_OPTIONS='${build_options# }' DEB_BUILD_PROFILES='$build_profiles')" \
         tree_run "$fresh" runuser -u "$build_user" -- env LANG="$build_lang" LC_ALL="$build_lang" TZ="$build_tz" \
             DEB_BUILD_OPTIONS="${build_options# }" DEB_BUILD_PROFILES="$build_profiles" HOME="/home/$build_user" sh -c \
