@@ -1,4 +1,5 @@
-# A thin front over CMake. `make run` and `make test` each install what is missing first.
+# A thin front over CMake. `make run` installs what building and running need, `make test` the
+# test tools as well; each installs only what is missing.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= $(BUILD_DIR)/sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -7,13 +8,21 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 # A compiler cache, where the machine has one, makes a second clone's build cheap.
 LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The Debian packages, built in fresh trees of these releases, and the school's repository.
+DEB_DIR ?= $(BUILD_DIR)/debian
+RELEASES ?= bookworm trixie
+REPO_DIR ?= $(BUILD_DIR)/repo
 
-.PHONY: all deps configure build run test test-sanitize test-debian13 test-package fuzz-merge shots bench package clean
+.PHONY: all deps test-deps configure build run test test-sanitize fuzz-merge shots bench clean \
+	dist deb lintian autopkgtest reproducible repo test-repo test-debian
 
 all: build
 
 deps:
 	@scripts/ensure-deps.sh
+
+test-deps:
+	@scripts/ensure-deps.sh --test
 
 configure: deps
 	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
@@ -26,7 +35,7 @@ run: build
 
 # Every test: headless suites, real-window tests, printing, a bounded fuzzing run. The same tests
 # again under the sanitizers are `make test-sanitize`, which CI runs as well.
-test: build
+test: test-deps build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300 -j$(TEST_JOBS)
 
 # What the sanitizers report fails the test that ran into it. Leaks proven to lie inside Qt and
@@ -37,7 +46,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-test-sanitize: deps
+test-sanitize: test-deps
 	@test -f $(SANITIZE_DIR)/CMakeCache.txt || cmake -S . -B $(SANITIZE_DIR) -DZD_SANITIZE=ON $(LAUNCHER) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 	@$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) --parallel $(JOBS) -- --no-print-directory >$(SANITIZE_DIR).log 2>&1 \
@@ -45,17 +54,8 @@ test-sanitize: deps
 	@echo "Sanitizer build: running every test again"
 	@cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure --timeout 600 -j$(TEST_JOBS) -E '^fuzz_'
 
-# The same source built and tested in a Debian 13 tree kept in /var/cache/zeigerdiplom (root).
-test-debian13:
-	@scripts/test-debian13.sh
-
-# The package checked by lintian, installed, started and removed on fresh Debian 12 and 13 trees
-# kept in /var/cache/zeigerdiplom (root).
-test-package: package
-	@scripts/test-package.sh "$$(ls -t $(BUILD_DIR)/zeigerdiplom_*_amd64.deb | head -n1)"
-
 # Runs the fuzz target for ten minutes and keeps what it found in the tree's corpus.
-fuzz-merge: configure
+fuzz-merge: test-deps configure
 	@scripts/fuzz.sh $(CURDIR)/$(BUILD_DIR)/fuzz 600 --merge
 
 # Screenshots and layout dumps of every screen, for checking layouts by eye and by script.
@@ -67,9 +67,56 @@ shots: build
 bench: build
 	@bench/run.sh $(BUILD_DIR)
 
-# The Debian package, zeigerdiplom_VERSION_amd64.deb, in the build folder.
-package: build
-	@cd $(BUILD_DIR) && cpack -G DEB
+# The upstream tarball zeigerdiplom-VERSION.tar.xz of the last commit, in $(BUILD_DIR)/dist.
+dist:
+	@scripts/dist.sh $(BUILD_DIR)/dist
+
+# The Debian source package and its .deb files for each release, each built with dpkg-buildpackage
+# in a fresh tree holding only build-essential and the Build-Depends, its headless tests run at
+# build time (DEB_BUILD_OPTIONS=nocheck leaves them out). Root; the trees are cached in
+# /var/cache/zeigerdiplom.
+# DEB_NOCHECK_RELEASES names releases built without running the tests (CI: bookworm, whose
+# tests make test has run on this machine already).
+deb:
+	@ZD_NOCHECK_RELEASES="$(DEB_NOCHECK_RELEASES)" scripts/debian-package.sh $(DEB_DIR) $(RELEASES)
+
+$(DEB_DIR)/%/built:
+	@scripts/debian-package.sh $(DEB_DIR) $*
+
+# These take the packages `make deb` built, and build them first where there are none.
+DEB_BUILT = $(foreach r,$(RELEASES),$(DEB_DIR)/$(r)/built)
+
+lintian: $(DEB_BUILT)
+	@scripts/debian-lintian.sh $(DEB_DIR) $(RELEASES)
+
+# On the releases named in AUTOPKGTEST_SMOKE_ONLY only the installed program's start runs (CI
+# names bookworm, whose real-window suites `make test` runs already).
+autopkgtest: $(DEB_BUILT)
+	@ZD_AUTOPKGTEST_SMOKE_ONLY="$(AUTOPKGTEST_SMOKE_ONLY)" scripts/debian-autopkgtest.sh $(DEB_DIR) $(RELEASES)
+
+# A second build of the first release, changed in every way that must not matter, compared
+# byte for byte with the first.
+reproducible: $(DEB_DIR)/$(firstword $(RELEASES))/built
+	@scripts/debian-reproducible.sh $(DEB_DIR) $(firstword $(RELEASES))
+
+# The school's apt repository in $(REPO_DIR), one suite per release, signed with REPO_KEY (a key
+# in your GnuPG keyring) or with a throw-away key kept in $(REPO_DIR).key.
+repo: $(DEB_BUILT)
+	@scripts/make-repo.sh $(REPO_DIR) $(foreach r,$(RELEASES),$(r)=$(DEB_DIR)/$(r))
+
+# The repository served on 127.0.0.1 to fresh trees of each release: install, an administrator's
+# edit and an account's settings, upgrade, purge.
+test-repo: $(DEB_BUILT)
+	@scripts/test-repo.sh $(DEB_DIR) $(RELEASES)
+
+# Everything about the release: the builds with their tests, lintian, autopkgtest, the
+# reproducibility check and the repository.
+test-debian:
+	@$(MAKE) --no-print-directory deb
+	@$(MAKE) --no-print-directory lintian
+	@$(MAKE) --no-print-directory autopkgtest
+	@$(MAKE) --no-print-directory reproducible
+	@$(MAKE) --no-print-directory test-repo
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,13 +1,23 @@
-# Debian trees made with debootstrap from Debian's archive, kept outside the clone so that every
-# clone and every later run shares them. Source it; the caller runs as root.
+# Debian trees for the package's builds and tests: root tarballs made once with mmdebstrap from
+# Debian's archive and kept outside the clone, so that every clone and every later run shares
+# them, each run unpacking a fresh tree from one. Source it; the caller runs as root.
 #
-# A tree is made under NAME.partial and renamed only once debootstrap has finished, so a run
-# interrupted half-way leaves no tree that looks whole: the next run throws the partial one
-# away and starts again. Whatever gets mounted into a tree is unmounted when the caller's shell
-# exits, on failure too.
+# A tarball is written under another name and renamed only once mmdebstrap has finished, so a
+# run interrupted half-way leaves nothing that looks whole: the next run makes it again.
+# Whatever gets mounted into a tree is unmounted when the caller's shell exits, on failure too.
 
 : "${ZD_TREE_CACHE:=/var/cache/zeigerdiplom}"
-ZD_MIRROR=http://deb.debian.org/debian
+
+# The archive as this machine's apt sources name it (its own release's main suite), so that the
+# trees come from wherever this machine gets its packages.
+tree_mirror() {
+    local codename
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    apt-get indextargets --format '$(CODENAME) $(RELEASE) $(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
+        awk -v c="$codename" '$1 == c && $2 == c { print $3; exit }'
+}
+ZD_MIRROR=${ZD_MIRROR:-$(tree_mirror)}
+[[ -n "$ZD_MIRROR" ]] || { echo "no Debian archive found in this machine's apt sources" >&2; return 1; }
 
 tree_mounts=()
 
@@ -72,30 +82,6 @@ tree_remove() {
     rm -rf --one-file-system "$dir"
 }
 
-# Makes the tree DIR of a release unless it is already whole. Further arguments go to
-# debootstrap (--variant=minbase, --include=...).
-tree_make() {
-    local dir=$1 release=$2
-    shift 2
-    [[ -f "$dir/.zeigerdiplom-whole" ]] && return 0
-    command -v debootstrap >/dev/null || { echo "debootstrap is missing" >&2; return 1; }
-    tree_remove "$dir" || return 1
-    tree_remove "$dir.partial" || return 1
-    mkdir -p "$(dirname "$dir")"
-    tree_log "making a Debian $release tree in $dir"
-    local log="$dir.debootstrap.log"
-    if ! debootstrap "$@" "$release" "$dir.partial" "$ZD_MIRROR" >"$log" 2>&1; then
-        tail -n 30 "$log" >&2
-        return 1
-    fi
-    # Packages installed into the tree must not start services.
-    printf '#!/bin/sh\nexit 101\n' >"$dir.partial/usr/sbin/policy-rc.d"
-    chmod +x "$dir.partial/usr/sbin/policy-rc.d"
-    touch "$dir.partial/.zeigerdiplom-whole"
-    mv "$dir.partial" "$dir"
-    rm -f "$log"
-}
-
 # Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit.
 tree_mount_system() {
     local dir=$1 m
@@ -127,4 +113,36 @@ tree_run() {
     shift
     chroot "$dir" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive CI="${CI:-}" "$@"
+}
+
+# Makes the root tarball FILE of a release with mmdebstrap unless it is already there; further
+# arguments go to mmdebstrap (--variant=buildd, --include=...). It is written under another
+# name and renamed once whole, so an interrupted run leaves nothing that looks finished.
+tree_tarball() {
+    local tarball=$1 release=$2
+    shift 2
+    [[ -f "$tarball" ]] && return 0
+    command -v mmdebstrap >/dev/null || { echo "mmdebstrap is missing" >&2; return 1; }
+    mkdir -p "$(dirname "$tarball")"
+    tree_log "making a Debian $release tarball in $tarball"
+    local partial="$tarball.partial.tar" log="$tarball.log"
+    rm -f "$partial"
+    # Packages installed into the tree later must not start services.
+    if ! mmdebstrap --mode=root "$@" \
+        --customize-hook='printf "#!/bin/sh\nexit 101\n" >"$1/usr/sbin/policy-rc.d"; chmod +x "$1/usr/sbin/policy-rc.d"' \
+        "$release" "$partial" "$ZD_MIRROR" >"$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        rm -f "$partial"
+        return 1
+    fi
+    mv "$partial" "$tarball"
+    rm -f "$log"
+}
+
+# A fresh tree DIR unpacked from TARBALL (any earlier tree there is thrown away first).
+tree_unpack() {
+    local tarball=$1 dir=$2
+    tree_remove "$dir" || return 1
+    mkdir -p "$dir"
+    tar -C "$dir" -xf "$tarball"
 }

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, but only those that
-# are missing, so that a second run costs a few dpkg queries and nothing else. Further packages
-# that one command alone needs (debootstrap, lintian) can be named on the command line.
+# Installs the Debian packages that building and running the program need, with --test the
+# test tools as well, but only those that are missing, so that a second run costs a few dpkg
+# queries and nothing else. Further packages that one command alone needs (mmdebstrap,
+# lintian) can be named on the command line.
+#
+#   scripts/ensure-deps.sh [--test] [PACKAGE...]
+#   scripts/ensure-deps.sh --only PACKAGE...     those alone (the Debian builds, for instance,
+#                                                need none of the above on this machine)
 #
 # Debian 12 and Debian 13 name every package below alike: clang's runtime comes through
 # libclang-rt-dev, which each release points at its own clang (14 and 19).
 set -euo pipefail
 
+# Building and running: the compiler, Qt, and the fonts and German texts the program shows.
 packages=(
   cmake make g++ pkg-config
-  clang libclang-rt-dev dpkg-dev
-  libcrypt-dev whois
+  libcrypt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
   qt6-translations-l10n
   fonts-liberation2 fontconfig
+)
+# Testing: clang for the fuzz target and the sanitizer build, an X server and the tools that
+# drive and read it, window managers, a print server, a Wayland compositor, and mkpasswd
+# (whois) for a classroom password's hash.
+test_packages=(
+  clang libclang-rt-dev
   xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
   cups-daemon cups-client cups-server-common
   weston xwayland qt6-wayland
@@ -21,8 +32,16 @@ packages=(
   # second monitor (xrandr).
   dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
   mate-settings-daemon-common metacity mutter icewm
-  "$@"
+  whois
 )
+if [[ "${1:-}" == --test ]]; then
+  packages+=("${test_packages[@]}")
+  shift
+elif [[ "${1:-}" == --only ]]; then
+  packages=()
+  shift
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

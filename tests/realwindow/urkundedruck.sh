@@ -24,7 +24,9 @@ lpadmin -d Klasse1a
 cupsdisable Angehalten
 cupsreject Abgelehnt
 
-packaged_conf="$(dirname "$0")/../../packaging/Zeigerdiplom.conf"
+# The classroom file as the package installs it: the tree's, or, against an installed program,
+# the installed one (ZD_PACKAGED_CONF).
+packaged_conf=${ZD_PACKAGED_CONF:-$(dirname "$0")/../../packaging/Zeigerdiplom.conf}
 mkdir -p "$XDG_CONFIG_DIRS/Zeigerdiplom"
 cp "$packaged_conf" "$XDG_CONFIG_DIRS/Zeigerdiplom/Zeigerdiplom.conf" || fail "no packaged classroom file"
 
