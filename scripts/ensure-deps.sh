@@ -63,7 +63,7 @@ trap 'rm -f "$log"' EXIT
 # of their own), while a policy-rc.d left behind by a run that was killed, or restored by one
 # run over another's, would keep every service from starting, security updates included.
 #
-# Two runs at once (two clones, or `make test` beside `make test-package`) take turns on a lock
+# Two runs at once (two clones, or `make test` beside `make deb`) take turns on a lock
 # of their own, and apt waits for any other apt instead of failing. flock holds the lock itself
 # (-o), so that no service an install starts keeps holding it after the run.
 lock=/var/lock/zeigerdiplom-packages.lock

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# GNOME's Wayland session: mutter as a headless Wayland compositor with one virtual monitor and
+# XWayland beside it, under a session bus of its own, as the session starts it. The program
+# finds an X server there and runs on it, as it does wherever a session offers one: the splash
+# screen, the name screen, the instructions, the hub and the thank-you box each open centred on
+# the monitor with the focus and a frame that offers closing alone, keys typed through XTEST
+# reach them, and the program ends with status 0.
+#
+# What mutter lets a test do here: XWayland windows are X windows, so their places, their
+# frames' actions (_NET_WM_ALLOWED_ACTIONS), the focus and XTEST's keys and clicks are all there;
+# the X server is rootless, so there is no picture of the whole screen to look at.
+set -uo pipefail
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/desktopsession.sh"
+command -v mutter >/dev/null || fail "mutter is not installed"
+
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+export HOME="$session_dir/home"
+mkdir -p "$HOME"
+unset DISPLAY WAYLAND_DISPLAY
+start_session_bus
+setsid mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display zd-wayland \
+    >"$session_dir/wm.log" 2>&1 &
+wm_pid=$!
+display=""
+for _ in $(seq 200); do
+    kill -0 "$wm_pid" 2>/dev/null || fail "mutter ended at start: $(tail -n 5 "$session_dir/wm.log")"
+    display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$session_dir/wm.log")
+    [[ -n "$display" ]] && break
+    sleep 0.05
+done
+[[ -n "$display" ]] || fail "mutter started no XWayland: $(tail -n 5 "$session_dir/wm.log")"
+export DISPLAY=$display WAYLAND_DISPLAY=zd-wayland
+for _ in $(seq 200); do
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    [[ -n "$XAUTHORITY" ]] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+export XAUTHORITY
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "mutter's XWayland did not answer"
+# The program chooses its window system itself, as in a real session.
+unset QT_QPA_PLATFORM
+
+# Centred on the monitor: the client area's middle lies there within what the frame adds, the
+# frame offers closing and nothing to minimise or maximise, and the window has the focus.
+expect_screen() {
+    local what=$1 win=$2 x y w h top actions="" has=""
+    read -r x y w h <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                                     /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')"
+    for _ in $(seq 100); do
+        top=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | cut -d, -f3 | tr -d ' ')
+        actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+        has=$(xdotool getwindowfocus 2>/dev/null)
+        [[ -n "$top" && "$actions" == *_NET_WM_ACTION_CLOSE* && "$has" == "$win" ]] && break
+        sleep 0.05
+    done
+    local dx=$((x + w / 2 - 640)) dy=$((y + h / 2 - 512))
+    ((${dx#-} <= 2 && ${dy#-} <= ${top:-0} + 2)) || fail "$what is not centred: ${w}x$h at $x,$y, title bar $top"
+    [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$what offers no close box: $actions"
+    [[ "$actions" != *_NET_WM_ACTION_MINIMIZE* && "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] \
+        || fail "$what offers minimising or maximising: $actions"
+    [[ "$has" == "$win" ]] || fail "$what does not have the keyboard focus"
+}
+
+start_program "$1"
+splash=$(wait_window "$SplashTitle") || exit 1
+expect_screen "the splash screen" "$splash"
+xdotool key space
+start=$(wait_window "$StartTitle") || exit 1
+expect_screen "the name screen" "$start"
+xdotool type --delay 30 "Mia"
+xdotool key Return
+instructions=$(wait_window "$InstructionsTitle") || exit 1
+expect_screen "the instructions" "$instructions"
+xdotool key Return
+hub=$(wait_window "$HubTitle") || exit 1
+expect_screen "the hub" "$hub"
+click_control "$hub" frmAuswahl cmdEnde
+start=$(wait_window "$StartTitle") || exit 1
+expect_screen "the name screen again" "$start"
+xdotool key Escape
+box=$(wait_window "Zeigerdiplom") || exit 1
+xdotool key Return
+wait_exit
+[[ "$exit_status" == "0" ]] || fail "exit status $exit_status"
+echo "1 passed, 0 failed"
