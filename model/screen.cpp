@@ -359,17 +359,28 @@ void Screen::activate()
     // and drops it; once it has settled, a window still without the focus asks once more.
     // A second polite request fares no better, so the window takes the focus itself, as the
     // window system lets a program move it among its own windows.
-    QTimer::singleShot(RefocusAfterMs, m_window, [this, window = QPointer<QWidget>(m_window)] {
-        // Only while the focus is on no window of the program and this screen is still the one
-        // in front: meanwhile the child may have opened another.
-        if (!window || !window->isVisible() || window->isActiveWindow() || QGuiApplication::focusWindow()
-            || !m_navigator.takesInput(*this))
-            return;
-        if (WindowManager *wm = m_navigator.windowManager())
-            wm->takeFocus(window);
-        else
-            window->activateWindow();
-    });
+    // One timer a window, started again by each request, so that a child going back and forth
+    // between screens piles nothing up.
+    if (!m_refocus) {
+        m_refocus = new QTimer(m_window);
+        m_refocus->setSingleShot(true);
+        m_refocus->setInterval(RefocusAfterMs);
+        connect(m_refocus, &QTimer::timeout, this, &Screen::refocus);
+    }
+    m_refocus->start();
+}
+
+void Screen::refocus()
+{
+    // Only while the focus is on no window of the program and this screen is still the one in
+    // front: meanwhile the child may have opened another.
+    if (!m_window || !m_window->isVisible() || m_window->isActiveWindow() || QGuiApplication::focusWindow()
+        || !m_navigator.takesInput(*this))
+        return;
+    if (WindowManager *wm = m_navigator.windowManager())
+        wm->takeFocus(m_window);
+    else
+        m_window->activateWindow();
 }
 
 void Screen::focusFirst()

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -99,6 +100,7 @@ private:
     void focusFirst();
     // Asks for the keyboard focus again, for the window beneath a modal one that has closed.
     void activate();
+    void refocus();
     static constexpr int RefocusAfterMs = 300;
     void applyWindowSize();
     // What raised an event: the user, whose input a modal screen above this one takes for
@@ -118,6 +120,7 @@ private:
     float m_clientHeight = 0;
     QString m_tag;
     QPointer<ScreenWindow> m_window;
+    QPointer<QTimer> m_refocus;
     std::vector<std::unique_ptr<Control>> m_controls;
     int m_generation = 0;
 };
