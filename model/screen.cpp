@@ -332,8 +332,13 @@ void Screen::display(bool modal)
     applyWindowSize();
     if (!m_window->isVisible()) {
         m_window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-        if (const QScreen *desktop = QGuiApplication::primaryScreen())
+        if (const QScreen *desktop = QGuiApplication::primaryScreen()) {
             m_window->move(centredOn(desktop->availableGeometry(), m_window->size()));
+            // An X server started on demand (XWayland) may tell its true size only after the
+            // first window has been placed, and a panel may take its room later: the screen
+            // keeps to the middle of what the desktop then offers.
+            connect(desktop, &QScreen::availableGeometryChanged, this, &Screen::recentre, Qt::UniqueConnection);
+        }
         // The native window exists from here on, and the window manager reads its type when
         // it is first shown.
         m_window->winId();
@@ -346,6 +351,12 @@ void Screen::display(bool modal)
         m_window->raise();
     m_window->activateWindow();
     focusFirst();
+}
+
+void Screen::recentre(const QRect &available)
+{
+    if (m_window && m_window->isVisible())
+        m_window->move(centredOn(available, m_window->size()));
 }
 
 void Screen::activate()

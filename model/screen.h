@@ -100,6 +100,7 @@ private:
     void focusFirst();
     // Asks for the keyboard focus again, for the window beneath a modal one that has closed.
     void activate();
+    void recentre(const QRect &available);
     void refocus();
     static constexpr int RefocusAfterMs = 300;
     void applyWindowSize();
