@@ -54,6 +54,121 @@ start_desktop() {
     fail "the panel of $name did not appear"
 }
 
+# What a screen of the program must be on any desktop: where it stands, what its frame offers,
+# whether it has the focus and what stands beneath it.
+
+# The primary monitor as "x y width height", or the whole screen where RandR names none.
+primary_monitor() {
+    local m
+    m=$(xrandr --listactivemonitors 2>/dev/null | awk '$2 ~ /^\+?\*/ { print $3; exit }')
+    [[ -n "$m" ]] || m=$(xrandr --listactivemonitors 2>/dev/null | awk 'NR == 2 { print $3 }')
+    sed -E 's|([0-9]+)/[0-9]+x([0-9]+)/[0-9]+\+([0-9]+)\+([0-9]+)|\3 \4 \1 \2|' <<<"$m"
+}
+
+# The client area of a window on the screen: "x y width height".
+client_rect() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                             /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+
+# The frame's borders as the manager reports them: "left right top bottom".
+frame_extents() {
+    local e
+    for _ in $(seq 40); do
+        e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+        [[ -n "$e" ]] && { echo "$e"; return; }
+        sleep 0.05
+    done
+    echo "0 0 0 0"
+}
+
+# The part of the primary monitor that windows may use (without a panel such as IceWM's task
+# bar): the desktop's work area within the monitor.
+work_area() {
+    local mx my mw mh wx wy ww wh
+    read -r mx my mw mh <<<"$(primary_monitor)"
+    read -r wx wy ww wh <<<"$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p' | tr -d , | cut -d' ' -f1-4)"
+    [[ -n "$wx" ]] || { echo "$mx $my $mw $mh"; return; }
+    local x0=$((mx > wx ? mx : wx)) y0=$((my > wy ? my : wy))
+    local x1=$((mx + mw < wx + ww ? mx + mw : wx + ww)) y1=$((my + mh < wy + wh ? my + mh : wy + wh))
+    echo "$x0 $y0 $((x1 - x0)) $((y1 - y0))"
+}
+
+# A message box of no screen stands on the primary monitor, near its middle: Qt places it and
+# the desktop's style sizes it.
+expect_on_primary() {
+    local what=$1 win=$2 x y w h ax ay aw ah mx my mw mh
+    read -r x y w h <<<"$(client_rect "$win")"
+    read -r ax ay aw ah <<<"$(work_area)"
+    read -r mx my mw mh <<<"$(primary_monitor)"
+    local dx=$((x + w / 2 - ax - aw / 2)) dy=$((y + h / 2 - ay - ah / 2))
+    ((x >= mx && y >= my && x + w <= mx + mw && y + h <= my + mh && ${dx#-} <= 64 && ${dy#-} <= 64)) \
+        || fail "$what does not stand in the middle of the primary monitor (${mw}x$mh at $mx,$my): ${w}x$h at $x,$y"
+}
+
+# Centred on the primary monitor's work area: the window's centre lies there within what the
+# frame adds on each side (the program centres the client area's size, and the manager puts its
+# frame around it), and the whole frame lies on that monitor.
+expect_centred() {
+    local what=$1 win=$2 x y w h l r t b ax ay aw ah mx my mw mh
+    read -r x y w h <<<"$(client_rect "$win")"
+    read -r l r t b <<<"$(frame_extents "$win")"
+    read -r ax ay aw ah <<<"$(work_area)"
+    read -r mx my mw mh <<<"$(primary_monitor)"
+    local dx=$((x + w / 2 - ax - aw / 2)) dy=$((y + h / 2 - ay - ah / 2))
+    ((${dx#-} <= (l > r ? l : r) + 2 && ${dy#-} <= t + b + 2)) \
+        || fail "$what is not centred: client area ${w}x$h at $x,$y, frame $l $r $t $b, work area ${aw}x$ah at $ax,$ay"
+    ((x - l >= mx && y - t >= my && x + w + r <= mx + mw && y + h + b <= my + mh)) \
+        || fail "$what does not lie on the primary monitor (${mw}x$mh at $mx,$my): client area ${w}x$h at $x,$y"
+}
+
+# What the frame offers, as the manager reports it: closing always; minimising and maximising
+# only with "minmax".
+expect_frame() {
+    local what=$1 win=$2 actions=""
+    for _ in $(seq 40); do
+        actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+        [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] && break
+        sleep 0.05
+    done
+    [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$what offers no close box: $actions"
+    if [[ "${3:-}" == minmax ]]; then
+        [[ "$actions" == *_NET_WM_ACTION_MINIMIZE* ]] || fail "$what offers no minimise box: $actions"
+    else
+        [[ "$actions" != *_NET_WM_ACTION_MINIMIZE* ]] || fail "$what offers a minimise box: $actions"
+        [[ "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] || fail "$what offers a maximise box: $actions"
+    fi
+}
+
+# The window that has the keyboard focus, waited for: the manager gives it on its own.
+expect_focus() {
+    local what=$1 win=$2 has=""
+    for _ in $(seq 100); do
+        has=$(xdotool getwindowfocus 2>/dev/null)
+        [[ "$has" == "$win" ]] && return 0
+        sleep 0.05
+    done
+    fail "$what does not have the keyboard focus; it is on ${has:-no window} ($(xdotool getwindowname "$has" 2>/dev/null))"
+}
+
+# Whether the first window lies above the second in the manager's stacking order.
+expect_above() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    awk -v a="$(printf '0x%x' "$2")" -v b="$(printf '0x%x' "$3")" '
+        { for (i = 1; i <= NF; i++) { if ($i == a) ia = i; if ($i == b) ib = i } }
+        END { exit !(ia > ib && ib > 0) }' <<<"$stacking" \
+        || fail "$1 does not stand above the screen beneath: stacking $stacking"
+}
+
+# A screen as it opens: in front and centred, with the frame the design gives it, and the focus.
+expect_screen() {
+    local what=$1 win=$2
+    expect_focus "$what" "$win"
+    expect_centred "$what" "$win"
+    expect_frame "$what" "$win" "${3:-}"
+}
+
 desktop_cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
     [[ -n "$wm_pid" ]] && kill -- "-$wm_pid" 2>/dev/null

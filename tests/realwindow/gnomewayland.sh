@@ -41,27 +41,6 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "
 # The program chooses its window system itself, as in a real session.
 unset QT_QPA_PLATFORM
 
-# Centred on the monitor: the client area's middle lies there within what the frame adds, the
-# frame offers closing and nothing to minimise or maximise, and the window has the focus.
-expect_screen() {
-    local what=$1 win=$2 x y w h top actions="" has=""
-    read -r x y w h <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-                                                     /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }')"
-    for _ in $(seq 100); do
-        top=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | cut -d, -f3 | tr -d ' ')
-        actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
-        has=$(xdotool getwindowfocus 2>/dev/null)
-        [[ -n "$top" && "$actions" == *_NET_WM_ACTION_CLOSE* && "$has" == "$win" ]] && break
-        sleep 0.05
-    done
-    local dx=$((x + w / 2 - 640)) dy=$((y + h / 2 - 512))
-    ((${dx#-} <= 2 && ${dy#-} <= ${top:-0} + 2)) || fail "$what is not centred: ${w}x$h at $x,$y, title bar $top"
-    [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$what offers no close box: $actions"
-    [[ "$actions" != *_NET_WM_ACTION_MINIMIZE* && "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] \
-        || fail "$what offers minimising or maximising: $actions"
-    [[ "$has" == "$win" ]] || fail "$what does not have the keyboard focus"
-}
-
 start_program "$1"
 splash=$(wait_window "$SplashTitle") || exit 1
 expect_screen "the splash screen" "$splash"
