@@ -82,20 +82,23 @@ tree_remove() {
     rm -rf --one-file-system "$dir"
 }
 
-# Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit.
+# Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit. The
+# tree's root is made a mount point of its own, as "/" is on a real machine: unshare(1) makes "/"
+# private in a new mount namespace, which fails with EINVAL where "/" is a mere folder.
 tree_mount_system() {
-    local dir=$1 m
+    local dir=$1 m before=${#tree_mounts[@]}
     trap tree_unmount_all EXIT
     trap 'exit 130' INT TERM
     # A run killed outright (SIGKILL, a power cut) had no chance to unmount.
     for m in $(mounts_below "$dir"); do
         umount -R "$m" 2>/dev/null || umount -R -l "$m"
     done
+    mount --bind "$dir" "$dir" && mount --make-private "$dir" && tree_mounts+=("$dir")
     mkdir -p "$dir/proc" "$dir/sys" "$dir/dev"
     mount -t proc proc "$dir/proc" && tree_mounts+=("$dir/proc")
     mount --rbind /sys "$dir/sys" && mount --make-rslave "$dir/sys" && tree_mounts+=("$dir/sys")
     mount --rbind /dev "$dir/dev" && mount --make-rslave "$dir/dev" && tree_mounts+=("$dir/dev")
-    [[ ${#tree_mounts[@]} -eq 3 ]]
+    [[ ${#tree_mounts[@]} -eq $((before + 4)) ]]
 }
 
 # Mounts the folder FROM at TO inside the tree, read-only unless a fourth argument says rw.
