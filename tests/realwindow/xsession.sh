@@ -258,12 +258,23 @@ check_no_minimise() {
     actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
     [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "the frame under $ZD_WM offers no close box: $actions"
     [[ "$actions" != *_NET_WM_ACTION_MINIMIZE* ]] || fail "the frame under $ZD_WM offers a minimise box: $actions"
+    # The manager's answer is awaited before the window's state counts: a first change of
+    # WM_STATE, or none within the bound for a manager that refuses the request outright.
+    local spy="$session_dir/wm-state-$win"
+    xprop -spy -id "$win" WM_STATE >"$spy" 2>/dev/null &
+    local spy_pid=$!
+    for _ in $(seq 30); do [[ -s "$spy" ]] && break; sleep 0.1; done
     xdotool windowminimize "$win"
+    for _ in $(seq 30); do (($(grep -c 'window state' "$spy") > 1)) && break; sleep 0.1; done
     for _ in $(seq 30); do
+        if xwininfo -id "$win" 2>/dev/null | grep -q IsViewable &&
+            xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; then
+            kill "$spy_pid" 2>/dev/null
+            return 0
+        fi
         sleep 0.1
-        xwininfo -id "$win" 2>/dev/null | grep -q IsViewable || continue
-        xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && return 0
     done
+    kill "$spy_pid" 2>/dev/null
     fail "the window stayed minimised under $ZD_WM"
 }
 
