@@ -4,8 +4,8 @@
 #
 #   classroom-pc.sh install URL SUITE KEYRING VERSION
 #       adds the repository with signed-by, installs the program, checks the version; the
-#       administrator sets a classroom password in /etc/xdg; an account opens edit mode with it
-#       and stores its own certificate layout
+#       administrator sets a classroom password in /etc/xdg, as its hash the way the file's
+#       comments say; an account opens edit mode with the password and stores its own layout
 #   classroom-pc.sh upgrade VERSION
 #       upgrades from the repository as an unattended upgrade does (a changed conffile keeps
 #       the administrator's version); the edit and the account's settings are kept and the
@@ -58,12 +58,14 @@ SOURCES
     dpkg-query -L zeigerdiplom >"$state/files"
     # What the test itself needs comes after the package, so that none of it can stand in for a
     # dependency the package forgot.
-    apt-get install -y -qq --no-install-recommends xvfb xdotool x11-utils imagemagick >/tmp/tools.log 2>&1 ||
+    apt-get install -y -qq --no-install-recommends xvfb xdotool x11-utils imagemagick whois >/tmp/tools.log 2>&1 ||
         { cat /tmp/tools.log; fail "the test's tools did not install"; }
 
     step "the administrator sets the classroom password in $classroom_conf"
-    sed -i "s/^;Passwort=731904\$/Passwort=$classroom_password/" "$classroom_conf"
-    grep -q "^Passwort=$classroom_password\$" "$classroom_conf" || fail "the classroom file has no password line to set"
+    # A crypt hash holds only [./0-9A-Za-z$], none of them special to sed after "s|".
+    classroom_hash=$(mkpasswd -m yescrypt "$classroom_password")
+    sed -i "s|^;Passwort=731904\$|Passwort=$classroom_hash|" "$classroom_conf"
+    grep -qxF "Passwort=$classroom_hash" "$classroom_conf" || fail "the classroom file has no password line to set"
     cp "$classroom_conf" "$state/classroom.conf"
 
     step "an account opens edit mode with it and stores its own layout"
