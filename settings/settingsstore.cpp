@@ -375,6 +375,7 @@ SettingsStore::Lookup SettingsStore::lookUp(const QString &application, const QS
             continue;
         if (std::optional<QString> value = SettingsFile::find(file.bytes, section, key)) {
             found.value = std::move(value);
+            found.file = path;
             return found;
         }
     }

@@ -54,6 +54,8 @@ public:
     {
         std::optional<QString> value;
         QString unreadableFile;
+        // The file that gives the value; empty where none does.
+        QString file;
     };
     Lookup lookUp(const QString &application, const QString &section, const QString &key) const;
 

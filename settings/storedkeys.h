@@ -45,6 +45,13 @@ inline const TextKey Schriftart1{QStringLiteral("Schriftart1"), QStringLiteral("
 inline const NumberKey Schriftgr0{QStringLiteral("Schriftgr0"), 10};
 inline const NumberKey Schriftgr1{QStringLiteral("Schriftgr1"), 10};
 
+// Which edge of a text its Left key places: "Links" (the default, and what "Speichern" stores),
+// "Mitte" or "Rechts", so that a classroom layout can centre any name. Only an administrator
+// writes these, and one counts only beside its Left in the same file: a Left that a teacher
+// stored over the classroom's stays a left edge.
+inline const TextKey Urkunde0Ausrichtung{QStringLiteral("Urkunde0Ausrichtung"), QStringLiteral("Links")};
+inline const TextKey Urkunde1Ausrichtung{QStringLiteral("Urkunde1Ausrichtung"), QStringLiteral("Links")};
+
 // All nine, the password first, then the layout in the order the certificate reads it.
 inline const std::array<QString, 9> Names{
     Passwort.name,    Urkunde0X.name,   Urkunde0Y.name,  Urkunde1X.name,  Urkunde1Y.name,

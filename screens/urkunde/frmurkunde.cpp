@@ -86,6 +86,19 @@ float FrmUrkunde::readPosition(const QString &key, double defaultValue) const
     return *value;
 }
 
+void FrmUrkunde::alignLeft(Control &text, const NumberKey &left, const TextKey &alignment) const
+{
+    const SettingsStore &settings = program().settings();
+    const SettingsStore::Lookup edge = settings.lookUp(Application, Section, alignment.name);
+    if (!edge.value || edge.file != settings.lookUp(Application, Section, left.name).file)
+        return;
+    const QString which = edge.value->trimmed();
+    const float share = which.compare(QLatin1String("Mitte"), Qt::CaseInsensitive) == 0    ? 0.5f
+                        : which.compare(QLatin1String("Rechts"), Qt::CaseInsensitive) == 0 ? 1.0f
+                                                                                          : 0.0f;
+    text.setLeft(text.left() - share * text.width());
+}
+
 float FrmUrkunde::readFontSize(const NumberKey &key) const
 {
     const float Default = float(key.defaultValue);
@@ -139,6 +152,9 @@ void FrmUrkunde::Form_Load()
     name.setFont(nameFont);
     scoreFont.size = readFontSize(Schriftgr1);
     score.setFont(scoreFont);
+    // Placed by its middle or right edge, a text needs its final size, font and caption.
+    alignLeft(name, Urkunde0Y, Urkunde0Ausrichtung);
+    alignLeft(score, Urkunde1Y, Urkunde1Ausrichtung);
 }
 
 void FrmUrkunde::cmdLabel_Click(int Index)

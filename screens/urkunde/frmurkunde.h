@@ -34,6 +34,7 @@ protected:
 
 private:
     float readPosition(const QString &key, double defaultValue) const;
+    void alignLeft(Control &text, const StoredKeys::NumberKey &left, const StoredKeys::TextKey &alignment) const;
     float readFontSize(const StoredKeys::NumberKey &key) const;
     QString readFace(const StoredKeys::TextKey &key) const;
 };

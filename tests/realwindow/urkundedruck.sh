@@ -130,8 +130,9 @@ word_box() {
 
 # Where the packaged classroom file puts the texts: the name at least 24 points (32 pixels) in
 # the middle of the band between the heading (down to 82) and "hat den Zeigerdiplom mit" (from
-# 265), near the middle of the picture's width; the score on the line of "Punkten" (baseline
-# 379, letters of 32 pixels from x 440 on, as the drawing has them), as large, and before it.
+# 265) and in the middle of the picture's width; the score on the line of "Punkten" (baseline
+# 379, letters of 32 pixels from x 440 on, as the drawing has them), as large, and ending a
+# blank's width before it.
 # A word's box spans Arial's line: 0.905 of the size above the baseline, 0.212 below.
 check_places() {
     local name score
@@ -143,12 +144,12 @@ check_places() {
         if (n[4] / 1.117 < 32) bad = bad " the name is smaller than 24 points;"
         if (n[2] < 90 || n[2] + n[4] > 258) bad = bad " the name is not between the heading and the line below;"
         if (n[2] + n[4] / 2 - 173.5 > 12 || n[2] + n[4] / 2 - 173.5 < -12) bad = bad " the name is not in the middle of the band;"
-        if (n[1] + n[3] / 2 - 399.5 > 20 || n[1] + n[3] / 2 - 399.5 < -20) bad = bad " the name is not near the middle;"
+        if (n[1] + n[3] / 2 - 399.5 > 1 || n[1] + n[3] / 2 - 399.5 < -1) bad = bad " the name is not in the middle;"
         baseline = s[2] + s[4] - s[4] * 0.212 / 1.117
         if (baseline - 379 > 1.5 || baseline - 379 < -1.5) bad = bad " the score is not on the line of Punkten;"
         if (s[4] / 1.117 - 32 > 1 || s[4] / 1.117 - 32 < -1) bad = bad " the score is not as large as Punkten;"
         gap = 440 - s[1] - s[3]
-        if (gap < 4 || gap > 16 + 2 * s[3]) bad = bad " the score is not just before Punkten;"
+        if (gap < 8 || gap > 12) bad = bad " the score is not a blank before Punkten;"
         if (bad != "") { print bad; exit 1 }
     }' >"$session_dir/places" || fail "$(cat "$session_dir/places") name $name, score $score"
 }

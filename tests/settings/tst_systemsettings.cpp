@@ -146,6 +146,13 @@ void TestSystemSettings::packagedFileGivesItsLayoutAndCommentedOutTheBareDefault
         QVERIFY2(bare.count(line) == 1, qPrintable(key));
         bare.replace(line, "\n;" + key.toUtf8() + "=");
     }
+    // The edges the layout places its texts by lie among those lines, and go with them.
+    for (const TextKey &key : {Urkunde0Ausrichtung, Urkunde1Ausrichtung}) {
+        const QByteArray line = "\n" + key.name.toUtf8() + "=";
+        QVERIFY2(bare.count(line) == 1, qPrintable(key.name));
+        QVERIFY(bare.indexOf(line) > bare.indexOf("\n;Urkunde0X=") && bare.indexOf(line) < bare.indexOf("\n;Schriftgr1="));
+        bare.replace(line, "\n;" + key.name.toUtf8() + "=");
+    }
     TestFiles::write(m_first, bare);
     for (const QString &key : Names)
         QCOMPARE(m_store->ReadSetting(Application, Section, key, "<Vorgabe>"), "<Vorgabe>");

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void printedPageIsDrawnForThePrinter();
     void packagedLayoutPutsNameAndScoreInPlace_data();
     void packagedLayoutPutsNameAndScoreInPlace();
+    void alignmentPlacesTheEdgeItNames_data();
+    void alignmentPlacesTheEdgeItNames();
     void pageFollowsTheMachinesPaper_data();
     void pageFollowsTheMachinesPaper();
     void cancelledOrFailedPrintLeavesTheButtons();
@@ -976,13 +978,12 @@ void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("points");
-    QTest::addColumn<bool>("centred");
-    // A first and a last name are about as wide as the layout centres, three digits as wide as
-    // it ends just before "Punkten"; a shorter name or number stands left of that.
-    QTest::newRow("a first and a last name, 150 points") << "Paul Meier" << 150 << true;
-    QTest::newRow("with an umlaut, 100 points") << "Jonas Wüst" << 100 << false;
-    QTest::newRow("a short name, no points yet") << "Mia" << 0 << false;
-    QTest::newRow("a long name, 950 points") << "Maximilian Schönberger" << 950 << false;
+    // The layout places the name by its middle and the score by its right edge, so that any
+    // name and any number stand where the others do.
+    QTest::newRow("a first and a last name, 150 points") << "Paul Meier" << 150;
+    QTest::newRow("with an umlaut, 100 points") << "Jonas Wüst" << 100;
+    QTest::newRow("a short name, no points yet") << "Mia" << 0;
+    QTest::newRow("a long name, 950 points") << "Maximilian Schönberger" << 950;
 }
 
 // The classroom file as the package installs it, the picture it ships and an empty store: the
@@ -992,7 +993,6 @@ void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace()
 {
     QFETCH(QString, name);
     QFETCH(int, points);
-    QFETCH(bool, centred);
     QDir().mkpath(t->systemRoot() + "/Zeigerdiplom");
     QVERIFY(QFile::copy(PACKAGED_CONF, t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf"));
     QVERIFY(QFile::copy(SHIPPED_PICTURE, t->programDir() + "/Urkunde.bmp"));
@@ -1023,22 +1023,70 @@ void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace()
     const auto baseline = [](const QRectF &box) { return box.bottom() - box.height() * 0.212 / 1.117; };
 
     // The name: at least 24 points (32 pixels), between the heading (down to 82) and "hat den
-    // Zeigerdiplom mit" (from 265), in the middle of that band, within the picture's width.
+    // Zeigerdiplom mit" (from 265), in the middle of that band and of the picture's width
+    // (within the pixel its Left is rounded to).
     QVERIFY2(size(nameBox) >= 32, qPrintable(where));
     QVERIFY2(nameBox.top() > 90 && nameBox.bottom() < 258, qPrintable(where));
     QVERIFY2(std::abs(nameBox.center().y() - (82 + 265) / 2.0) < 12, qPrintable(where));
     QVERIFY2(nameBox.left() > 0 && nameBox.right() < 799, qPrintable(where));
-    if (centred)
-        QVERIFY2(std::abs(nameBox.center().x() - 799 / 2.0) < 12, qPrintable(where));
+    QVERIFY2(std::abs(nameBox.center().x() - 799 / 2.0) < 1, qPrintable(where));
 
     // The score: on the line of "Punkten" (its baseline at 379, its letters 32 pixels, from
-    // x 440 on, as the drawing has them), as large, and before it; three digits end just
-    // before it, fewer a digit's width earlier each.
+    // x 440 on, as the drawing has them), as large, and ending a blank's width before it,
+    // however many digits it has.
     QVERIFY2(std::abs(baseline(scoreBox) - 379) < 1.5, qPrintable(where));
     QVERIFY2(std::abs(size(scoreBox) - 32) < 1, qPrintable(where));
     const double gap = 440 - scoreBox.right();
-    const double digit = scoreBox.width() / QString::number(points).size();
-    QVERIFY2(gap > 4 && gap < 16 + (3 - QString::number(points).size()) * digit, qPrintable(where));
+    QVERIFY2(gap > 8 && gap < 12, qPrintable(where));
+}
+
+void TestUrkunde::alignmentPlacesTheEdgeItNames_data()
+{
+    QTest::addColumn<QByteArray>("classroom");
+    QTest::addColumn<QByteArray>("account");
+    QTest::addColumn<float>("anchor");
+    QTest::addColumn<float>("share"); // of the name's width left of the anchor
+    const QByteArray s = "[Einstellungen]\n";
+    QTest::newRow("middle") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=Mitte\n" << QByteArray() << 6000.f << 0.5f;
+    QTest::newRow("right, any case, blanks") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung= rechts \n" << QByteArray()
+                                             << 6000.f << 1.f;
+    QTest::newRow("an unknown edge is the left") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=zentriert\n"
+                                                 << QByteArray() << 6000.f << 0.f;
+    // A teacher's "Speichern" stores a left edge; the classroom's middle must not move it.
+    QTest::newRow("the account's stored Left over the classroom's middle")
+        << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=Mitte\n" << s + "Urkunde0Y=3000\n" << 3000.f << 0.f;
+    QTest::newRow("an edge without a Left beside it") << s + "Urkunde0Ausrichtung=Mitte\n" << QByteArray() << 10.f
+                                                      << 0.f;
+    QTest::newRow("the account's own middle") << QByteArray()
+                                              << s + "Urkunde0Y=3000\nUrkunde0Ausrichtung=Mitte\n" << 3000.f << 0.5f;
+}
+
+// The alignment says which edge of the name its Left places, for any name, and only beside a
+// Left in the same file.
+void TestUrkunde::alignmentPlacesTheEdgeItNames()
+{
+    QFETCH(QByteArray, classroom);
+    QFETCH(QByteArray, account);
+    QFETCH(float, anchor);
+    QFETCH(float, share);
+    const auto put = [](const QString &file, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    if (!classroom.isEmpty())
+        put(t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf", classroom);
+    if (!account.isEmpty())
+        put(t->settings.filePath("Zeigerdiplom"), account);
+    for (const QString name : {"Mia", "Maximilian Schönberger"}) {
+        t->vars().Schueler = name;
+        const Control &text = open().ctl("cmdLabel", 0);
+        QVERIFY(text.width() > 0);
+        QCOMPARE(text.left(), anchor - share * text.width());
+        Drive::click(t->program.frmUrkunde().ctl("cmdBeenden"));
+        QVERIFY(!t->program.frmUrkunde().isLoaded());
+    }
 }
 
 void TestUrkunde::pageFollowsTheMachinesPaper_data()
