@@ -85,15 +85,17 @@ focus "$prompt"
 xdotool type --delay 30 "731904"
 xdotool key Return
 box=$(wait_window "Zeigerdiplom") || exit 1
-sleep 0.5
 [[ $(boxes_open) == 1 ]] || fail "$(boxes_open) message boxes for one refusal"
 confirm_box "Zeigerdiplom"
 wait_gone "$PromptTitle"
 [[ $(boxes_open) == 0 ]] || fail "a second message after the refusal"
 focus "$urkunde"
-# Edit mode stayed off: a drag moves nothing.
+# Edit mode stayed off: a drag moves nothing, and "Speichern" after it asks for edit mode. That
+# box also shows that the program has taken the drag, which came before the click.
 xdotool mousemove --window "$urkunde" 400 200 mousedown 1 mousemove --window "$urkunde" 500 300 mouseup 1
-sleep 0.5
+press_certificate cmdSpeichern
+confirm_box "Zeigerdiplom"
 eventually text_in_corner || fail "the name moved: the default password opened edit mode"
+[[ ! -e "$conf" ]] || fail "a store without edit mode: $(cat "$conf")"
 end_program
 echo "1 passed, 0 failed"

@@ -93,35 +93,32 @@ wait_weston_shows "$start" "$session_dir/start.png"
 expect_close_box_only "the name screen" "$start" "$session_dir/start.png"
 kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
 
-# Without an X server the program is a native Wayland client; weston's picture of the output
-# shows its splash screen (where weston puts it, and with the frame Qt draws there).
+# Waits until weston's picture of the output shows the program's splash screen as a native
+# Wayland client (where weston puts it, and with the frame Qt draws there); WHAT names the run.
+expect_native_splash() {
+    local what=$1 seen=""
+    for _ in $(seq 20); do
+        # A poll: the program needs a moment to connect and draw, and weston to show it.
+        [[ $(qt_platform_of "$program_pid") == wayland ]] || { kill -0 "$program_pid" 2>/dev/null || break; sleep 1; continue; }
+        weston_shot "$session_dir/native.png"
+        convert "$session_dir/native.png" -colorspace Gray -resize 200% "$session_dir/native-large.png"
+        tesseract "$session_dir/native-large.png" "$session_dir/native" >/dev/null 2>&1 || continue
+        grep -qF "Zeigerdiplom" "$session_dir/native.txt" && grep -qF "Version 1.0.7" "$session_dir/native.txt" && { seen=1; break; }
+    done
+    kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; fail "$what the program ended with status $?: $(tail -n 5 "$session_dir/program.log")"; }
+    [[ $(qt_platform_of "$program_pid") == wayland ]] || fail "$what the program runs on $(qt_platform_of "$program_pid"), not on Wayland"
+    [[ -n "$seen" ]] || fail "$what weston does not show the splash screen: $(cat "$session_dir/native.txt" 2>/dev/null)"
+    kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
+}
+
+# Without an X server the program is a native Wayland client.
 start_program env -u DISPLAY "$program"
-seen=""
-for _ in $(seq 20); do
-    # A poll: the program needs a moment to connect and draw, and weston to show it.
-    [[ $(qt_platform_of "$program_pid") == wayland ]] || { sleep 1; continue; }
-    weston_shot "$session_dir/native.png"
-    convert "$session_dir/native.png" -colorspace Gray -resize 200% "$session_dir/native-large.png"
-    tesseract "$session_dir/native-large.png" "$session_dir/native" >/dev/null 2>&1 || continue
-    grep -qF "Zeigerdiplom" "$session_dir/native.txt" && grep -qF "Version 1.0.7" "$session_dir/native.txt" && { seen=1; break; }
-done
-kill -0 "$program_pid" 2>/dev/null || fail "the native Wayland program ended: $(tail -n 5 "$session_dir/program.log")"
-[[ $(qt_platform_of "$program_pid") == wayland ]] || fail "without an X server the program runs on $(qt_platform_of "$program_pid")"
-[[ -n "$seen" ]] || fail "weston does not show the native splash screen: $(cat "$session_dir/native.txt" 2>/dev/null)"
-kill "$program_pid"; wait "$program_pid" 2>/dev/null; program_pid=""
+expect_native_splash "without an X server"
 
 # A DISPLAY left behind by an X server that has gone, as a Wayland session can keep it: Qt's X11
 # platform would abort there (status 134); the program runs on the compositor that answers.
 [[ ! -e /tmp/.X11-unix/X9797 ]] || fail "an X server answers on :9797, which this test takes for gone"
 start_program env DISPLAY=:9797 "$program"
-platform=none
-for _ in $(seq 100); do
-    platform=$(qt_platform_of "$program_pid")
-    [[ $platform == none ]] && kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-sleep 1
-kill -0 "$program_pid" 2>/dev/null || { wait "$program_pid"; fail "with a stale DISPLAY the program ended with status $?: $(tail -n 5 "$session_dir/program.log")"; }
-[[ $platform == wayland ]] || fail "with a stale DISPLAY the program runs on $platform, not on Wayland"
-echo "stale DISPLAY: the program runs on Wayland"
+expect_native_splash "with a stale DISPLAY"
+echo "stale DISPLAY: the program runs on Wayland and shows its splash screen"
 echo "1 passed, 0 failed"
