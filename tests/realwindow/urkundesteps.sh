@@ -101,10 +101,11 @@ confirm_box() {
 
 conf="$XDG_CONFIG_HOME/Zeigerdiplom/Zeigerdiplom.conf"
 
-# Drags the selected text from an empty spot of the background at 400, 200 to 500, 300: its
-# centre lands under the pointer and the top-left corner is empty.
+# Drags the selected text from a spot of the background at 600, 230 to 500, 300: its centre
+# lands under the pointer and the top-left corner is empty. The spot is empty in the built-in
+# layout, in the packaged one (its name in the middle above it) and in the classroom tests' own.
 drag_name_to_pointer() {
-    xdotool mousemove --window "$urkunde" 400 200 mousedown 1
+    xdotool mousemove --window "$urkunde" 600 230 mousedown 1
     xdotool mousemove --window "$urkunde" 450 250
     xdotool mousemove --window "$urkunde" 500 300
     xdotool mouseup 1
