@@ -2,6 +2,7 @@
 #include "desktop/systempaper.h"
 #include "desktop/translations.h"
 #include "tests/support/modeltest.h"
+#include "tests/support/testfiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -217,11 +218,8 @@ void TestDialogs::paperFileReadAsLibpaperReadsIt()
     QFETCH(QByteArray, file);
     QFETCH(QString, paper);
     QTemporaryDir dir;
-    QFile conf(dir.filePath("papersize"));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write(file);
-    conf.close();
-    qputenv("PAPERCONF", QFile::encodeName(conf.fileName()));
+    TestFiles::write(dir.filePath("papersize"), file);
+    qputenv("PAPERCONF", QFile::encodeName(dir.filePath("papersize")));
     qunsetenv("PAPERSIZE");
     const QPageSize found = SystemPaper::machinePaper();
     qunsetenv("PAPERCONF");

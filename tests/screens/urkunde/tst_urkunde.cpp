@@ -4,6 +4,7 @@
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/testprogram.h"
 
 #include <QCryptographicHash>
@@ -191,12 +192,7 @@ void TestUrkunde::systemWideLayoutCountsAsTheUsersOwn()
     // A layout without the score's Top: the score then sits under the name as on an empty store.
     const QByteArray layout = "[Einstellungen]\nPasswort=Schule\nUrkunde0X=4440\nUrkunde0Y=-300,5\nUrkunde1Y=5175\n"
                               "Schriftart0=Times New Roman\nSchriftgr0=26,25\nSchriftgr1=10,5\n";
-    auto put = [](const QString &root, const QByteArray &bytes) {
-        QDir().mkpath(root + "/Zeigerdiplom");
-        QFile file(root + "/Zeigerdiplom/Zeigerdiplom.conf");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
+    const QString conf = "/Zeigerdiplom/Zeigerdiplom.conf";
     auto shown = [](TestProgram &p) {
         p.vars().Schueler = QStringLiteral("Anna");
         p.nav().show(p.program.frmAuswahl());
@@ -207,9 +203,9 @@ void TestUrkunde::systemWideLayoutCountsAsTheUsersOwn()
                            QString::number(score.top()), QString::number(score.left()), name.font().face,
                            score.font().face, QString::number(name.font().size), QString::number(score.font().size)};
     };
-    put(t->systemRoot(), layout);
+    TestFiles::write(t->systemRoot() + conf, layout);
     TestProgram usersOwn;
-    put(usersOwn.configRoot(), layout);
+    TestFiles::write(usersOwn.configRoot() + conf, layout);
     // The hub read the password before the system file was there; it loads again.
     t->nav().show(t->program.frmStart());
     t->nav().unload(t->program.frmAuswahl());
@@ -1069,16 +1065,10 @@ void TestUrkunde::alignmentPlacesTheEdgeItNames()
     QFETCH(QByteArray, account);
     QFETCH(float, anchor);
     QFETCH(float, share);
-    const auto put = [](const QString &file, const QByteArray &bytes) {
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    };
     if (!classroom.isEmpty())
-        put(t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf", classroom);
+        TestFiles::write(t->systemRoot() + "/Zeigerdiplom/Zeigerdiplom.conf", classroom);
     if (!account.isEmpty())
-        put(t->settings.filePath("Zeigerdiplom"), account);
+        TestFiles::write(t->settings.filePath("Zeigerdiplom"), account);
     for (const QString name : {"Mia", "Maximilian Schönberger"}) {
         t->vars().Schueler = name;
         const Control &text = open().ctl("cmdLabel", 0);
@@ -1104,11 +1094,8 @@ void TestUrkunde::pageFollowsTheMachinesPaper()
     QFETCH(QString, paper);
     QFETCH(QString, pageSize);
     QTemporaryDir out;
-    QFile conf(out.filePath("papersize"));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write(paper.toLatin1() + "\n");
-    conf.close();
-    qputenv("PAPERCONF", QFile::encodeName(conf.fileName()));
+    TestFiles::write(out.filePath("papersize"), paper.toLatin1() + "\n");
+    qputenv("PAPERCONF", QFile::encodeName(out.filePath("papersize")));
     FrmUrkunde &urkunde = open();
     t->dialogs.pdfFile = out.filePath("urkunde.pdf");
     Drive::click(urkunde.ctl("cmdDrucken"));
