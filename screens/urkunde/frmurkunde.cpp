@@ -78,25 +78,32 @@ void FrmUrkunde::connectHandlers()
 
 float FrmUrkunde::readPosition(const QString &key, double defaultValue) const
 {
-    const QString text = program().settings().ReadSetting(Application, Section, key, defaultValue);
-    const std::optional<float> value = NumberText::parse(text);
+    return positionOf(program().settings().lookUp(Application, Section, key).value, defaultValue);
+}
+
+float FrmUrkunde::positionOf(const std::optional<QString> &stored, double defaultValue)
+{
+    const std::optional<float> value = stored ? NumberText::parse(*stored) : std::nullopt;
     // A text that is no position leaves the text where the default puts it.
     if (!value || !std::isfinite(*value) || std::abs(*value) > FarthestPosition)
         return float(defaultValue);
     return *value;
 }
 
-void FrmUrkunde::alignLeft(Control &text, const NumberKey &left, const TextKey &alignment) const
+void FrmUrkunde::placeLeft(Control &text, const NumberKey &left, const TextKey &alignment) const
 {
     const SettingsStore &settings = program().settings();
+    const SettingsStore::Lookup given = settings.lookUp(Application, Section, left.name);
     const SettingsStore::Lookup edge = settings.lookUp(Application, Section, alignment.name);
-    if (!edge.value || edge.file != settings.lookUp(Application, Section, left.name).file)
-        return;
-    const QString which = edge.value->trimmed();
-    const float share = which.compare(QLatin1String("Mitte"), Qt::CaseInsensitive) == 0    ? 0.5f
-                        : which.compare(QLatin1String("Rechts"), Qt::CaseInsensitive) == 0 ? 1.0f
-                                                                                          : 0.0f;
-    text.setLeft(text.left() - share * text.width());
+    float share = 0.0f;
+    if (edge.value && edge.file == given.file) {
+        const QString which = edge.value->trimmed();
+        if (which.compare(QLatin1String("Mitte"), Qt::CaseInsensitive) == 0)
+            share = 0.5f;
+        else if (which.compare(QLatin1String("Rechts"), Qt::CaseInsensitive) == 0)
+            share = 1.0f;
+    }
+    text.setLeft(positionOf(given.value, left.defaultValue) - share * text.width());
 }
 
 float FrmUrkunde::readFontSize(const NumberKey &key) const
@@ -136,11 +143,9 @@ void FrmUrkunde::Form_Load()
 
     // The keys ending in X hold the Top, those ending in Y the Left.
     name.setTop(readPosition(Urkunde0X.name, Urkunde0X.defaultValue));
-    name.setLeft(readPosition(Urkunde0Y.name, Urkunde0Y.defaultValue));
     // The name's height as Arial 48 makes it, for the score's default under it.
     const double nameHeight = name.height();
     score.setTop(readPosition(Urkunde1X.name, Urkunde1X.defaultBelow(nameHeight)));
-    score.setLeft(readPosition(Urkunde1Y.name, Urkunde1Y.defaultValue));
 
     FontSpec nameFont = name.font();
     nameFont.face = readFace(Schriftart0);
@@ -153,8 +158,8 @@ void FrmUrkunde::Form_Load()
     scoreFont.size = readFontSize(Schriftgr1);
     score.setFont(scoreFont);
     // Placed by its middle or right edge, a text needs its final size, font and caption.
-    alignLeft(name, Urkunde0Y, Urkunde0Ausrichtung);
-    alignLeft(score, Urkunde1Y, Urkunde1Ausrichtung);
+    placeLeft(name, Urkunde0Y, Urkunde0Ausrichtung);
+    placeLeft(score, Urkunde1Y, Urkunde1Ausrichtung);
 }
 
 void FrmUrkunde::cmdLabel_Click(int Index)

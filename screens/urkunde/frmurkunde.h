@@ -3,6 +3,8 @@
 #include "screens/programscreen.h"
 #include "settings/storedkeys.h"
 
+#include <optional>
+
 // The certificate: the background picture with the child's name and points on it. Anyone may
 // print it; in edit mode, after the teacher password, the two texts can be dragged, given
 // another font, and their layout stored.
@@ -34,7 +36,9 @@ protected:
 
 private:
     float readPosition(const QString &key, double defaultValue) const;
-    void alignLeft(Control &text, const StoredKeys::NumberKey &left, const StoredKeys::TextKey &alignment) const;
+    static float positionOf(const std::optional<QString> &stored, double defaultValue);
+    // The Left from its key, as the edge the alignment beside it in the same file names.
+    void placeLeft(Control &text, const StoredKeys::NumberKey &left, const StoredKeys::TextKey &alignment) const;
     float readFontSize(const StoredKeys::NumberKey &key) const;
     QString readFace(const StoredKeys::TextKey &key) const;
 };
