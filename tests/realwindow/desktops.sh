@@ -107,18 +107,7 @@ confirm_box_above() {
     wait_gone "$title"
 }
 
-start_program "$program"
-splash=$(wait_window "$SplashTitle") || exit 1
-expect_screen "the splash screen" "$splash"
-xdotool key space
-
-start=$(wait_window "$(title_of frmStart)") || exit 1
-expect_screen "the name screen" "$start"
-xdotool type --delay 30 "Mia"
-xdotool key Return
-
-instructions=$(wait_window "$(title_of frmBedienung)") || exit 1
-expect_screen "the instructions" "$instructions"
+reach_instructions "$program"
 expect_above "the instructions" "$instructions" "$start"
 xdotool key Return
 wait_gone "$(title_of frmBedienung)"

@@ -169,6 +169,22 @@ expect_screen() {
     expect_frame "$what" "$win" "${3:-}"
 }
 
+# Starts the program and goes by keys alone from the splash screen over the name screen (the
+# name typed) to the instructions, each screen checked as it opens. Sets splash, start and
+# instructions; the instructions stay open.
+reach_instructions() {
+    start_program "$1"
+    splash=$(wait_window "$SplashTitle") || exit 1
+    expect_screen "the splash screen" "$splash"
+    xdotool key space
+    start=$(wait_window "$StartTitle") || exit 1
+    expect_screen "the name screen" "$start"
+    xdotool type --delay 30 "Mia"
+    xdotool key Return
+    instructions=$(wait_window "$InstructionsTitle") || exit 1
+    expect_screen "the instructions" "$instructions"
+}
+
 desktop_cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
     [[ -n "$wm_pid" ]] && kill -- "-$wm_pid" 2>/dev/null

@@ -41,16 +41,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "
 # The program chooses its window system itself, as in a real session.
 unset QT_QPA_PLATFORM
 
-start_program "$1"
-splash=$(wait_window "$SplashTitle") || exit 1
-expect_screen "the splash screen" "$splash"
-xdotool key space
-start=$(wait_window "$StartTitle") || exit 1
-expect_screen "the name screen" "$start"
-xdotool type --delay 30 "Mia"
-xdotool key Return
-instructions=$(wait_window "$InstructionsTitle") || exit 1
-expect_screen "the instructions" "$instructions"
+reach_instructions "$1"
 xdotool key Return
 hub=$(wait_window "$HubTitle") || exit 1
 expect_screen "the hub" "$hub"
