@@ -37,9 +37,7 @@ for release in "$@"; do
     fresh=$(mktemp -d "$ZD_TREE_CACHE/autopkgtest-$release.XXXXXX")
     tree_timed "fresh $release testbed" tree_unpack "$tarball" "$fresh"
     tree_mount_system "$fresh"
-    trap finish EXIT
-    mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
-    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw
+    tree_bind_apt_archives "$fresh" "$release"
     rm -rf "$out/autopkgtest-$release"
     status=0
     only=()

@@ -63,6 +63,8 @@ discard_fresh() {
     [[ -n "$fresh" ]] && tree_remove "$fresh"
     fresh=""
 }
+trap discard_fresh EXIT
+trap 'exit 130' INT TERM
 
 build_on() {
     local release=$1
@@ -83,13 +85,10 @@ build_on() {
     if [[ -f "$deps_tarball" ]]; then
         tree_timed "fresh $release tree with the Build-Depends" tree_unpack "$deps_tarball" "$fresh" || return 1
         tree_mount_system "$fresh" || return 1
-        trap discard_fresh EXIT
     else
         tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh" || return 1
         tree_mount_system "$fresh" || return 1
-        trap discard_fresh EXIT
-        mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
-        tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw || return 1
+        tree_bind_apt_archives "$fresh" "$release" || return 1
         mkdir -p "$fresh/srv/source"
         cp "$out"/source/*.dsc "$fresh/srv/source/" || return 1
         tree_timed "Build-Depends on $release" tree_run "$fresh" sh -c \
@@ -125,7 +124,6 @@ build_on() {
        "$fresh$(dirname "$build_dir")"/*.changes "$out/$release/"
     touch "$out/$release/built"
     discard_fresh
-    trap - EXIT
 }
 
 if [[ "${ZD_REUSE_SOURCE:-}" == 1 && -n "$(ls "$out"/source/*.dsc 2>/dev/null)" ]]; then

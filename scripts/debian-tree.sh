@@ -82,13 +82,12 @@ tree_remove() {
     rm -rf --one-file-system "$dir"
 }
 
-# Mounts what programs in the tree expect (proc, sys, dev) and unmounts it all at exit. The
-# tree's root is made a mount point of its own, as "/" is on a real machine: unshare(1) makes "/"
-# private in a new mount namespace, which fails with EINVAL where "/" is a mere folder.
+# Mounts what programs in the tree expect (proc, sys, dev); the caller's EXIT trap calls
+# tree_unmount_all. The tree's root is made a mount point of its own, as "/" is on a real
+# machine: unshare(1) makes "/" private in a new mount namespace, which fails with EINVAL where
+# "/" is a mere folder.
 tree_mount_system() {
     local dir=$1 m before=${#tree_mounts[@]}
-    trap tree_unmount_all EXIT
-    trap 'exit 130' INT TERM
     # A run killed outright (SIGKILL, a power cut) had no chance to unmount.
     for m in $(mounts_below "$dir"); do
         umount -R "$m" 2>/dev/null || umount -R -l "$m"
@@ -108,6 +107,13 @@ tree_bind() {
     mount --bind "$from" "$dir$to" || return 1
     tree_mounts+=("$dir$to")
     [[ "$mode" == rw ]] || mount -o remount,bind,ro "$dir$to"
+}
+
+# apt's download cache for the release, shared by its trees, as the tree's own.
+tree_bind_apt_archives() {
+    local dir=$1 release=$2
+    mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
+    tree_bind "$dir" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw
 }
 
 # Runs a command as root in the tree, with a plain environment.

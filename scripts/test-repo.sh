@@ -75,9 +75,7 @@ test_on() {
     fresh=$(mktemp -d "$ZD_TREE_CACHE/repo-test-$release.XXXXXX")
     tree_timed "fresh $release tree" tree_unpack "$tarball" "$fresh" || return 1
     tree_mount_system "$fresh" || return 1
-    trap finish EXIT
-    mkdir -p "$ZD_TREE_CACHE/apt-archives-$release/partial"
-    tree_bind "$fresh" "$ZD_TREE_CACHE/apt-archives-$release" /var/cache/apt/archives rw || return 1
+    tree_bind_apt_archives "$fresh" "$release" || return 1
     tree_bind "$fresh" "$clone/tests" /opt/tests || return 1
     # The screens' layouts of this build, which the account's real-window steps find controls
     # by, from its zeigerdiplom-tests package (not installed: it is no part of a classroom PC).
