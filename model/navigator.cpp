@@ -60,14 +60,19 @@ void Navigator::dropModal(Screen &screen)
     m_raisedAt.erase(&screen);
 }
 
+std::uint64_t Navigator::raisedAt(const Screen &screen) const
+{
+    const auto raised = m_raisedAt.find(&screen);
+    return raised == m_raisedAt.end() ? 0 : raised->second;
+}
+
 bool Navigator::takesInput(const Screen &screen) const
 {
     if (m_windowDepth > 0)
         return false;
-    const auto mine = m_raisedAt.find(&screen);
-    const std::uint64_t raisedAt = mine == m_raisedAt.end() ? 0 : mine->second;
+    const std::uint64_t mine = raisedAt(screen);
     return std::none_of(m_modal.begin(), m_modal.end(), [&](const Screen *modal) {
-        return modal != &screen && modal->isLoaded() && m_raisedAt.at(modal) > raisedAt;
+        return modal != &screen && modal->isLoaded() && m_raisedAt.at(modal) > mine;
     });
 }
 
@@ -201,14 +206,15 @@ void Navigator::invoke(const std::function<void()> &handler)
 void Navigator::activateFront()
 {
     Screen *front = nullptr;
+    std::uint64_t frontAt = 0;
     for (Screen *screen : m_screens) {
         if (!screen->isLoaded() || !takesInput(*screen))
             continue;
-        const auto raised = m_raisedAt.find(screen);
-        const std::uint64_t at = raised == m_raisedAt.end() ? 0 : raised->second;
-        const auto frontRaised = front ? m_raisedAt.find(front) : m_raisedAt.end();
-        if (!front || at > (frontRaised == m_raisedAt.end() ? 0 : frontRaised->second))
+        const std::uint64_t at = raisedAt(*screen);
+        if (!front || at > frontAt) {
             front = screen;
+            frontAt = at;
+        }
     }
     if (front)
         front->activate();

@@ -83,6 +83,8 @@ private:
     void dropModal(Screen &screen);
     void fatal(const QString &what);
     void activateFront();
+    // When the screen was last loaded or shown modal; 0 where that is not recorded.
+    std::uint64_t raisedAt(const Screen &screen) const;
     void end(int status);
 
     MessageBoxes &m_messageBoxes;
