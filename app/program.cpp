@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include "desktop/desktophyperlink.h"
+#include "desktop/desktopspeech.h"
+#include "desktop/speechmodule.h"
 #include "desktop/desktopwindowmanager.h"
 
 #include "screens/fang/frmmaus.h"
@@ -14,6 +16,7 @@
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "settings/settingsstore.h"
+#include "settings/storedkeys.h"
 
 #include <QCoreApplication>
 
@@ -49,6 +52,13 @@ Program::Program(MessageBoxes &messageBoxes, SettingsStore &settings, RandomSour
 {
     m_navigator.setHyperlink(m_desktopHyperlink.get());
     m_navigator.setWindowManager(m_desktopWindowManager.get());
+    // Read once at the start, like the classroom's other settings. Off, nothing of the voice
+    // is even loaded.
+    using namespace StoredKeys;
+    if (StoredKeys::readsAloud(m_settings.ReadSetting(Application, Section, Vorlesen.name, Vorlesen.defaultValue))) {
+        m_desktopSpeech = std::make_unique<DesktopSpeech>(m_appPath + QLatin1Char('/') + QLatin1String(SpeechModule::FileName));
+        m_navigator.setSpeech(m_desktopSpeech.get());
+    }
     m_settings.setFailureReporter([this](const QString &failure) {
         m_navigator.message(failure, MsgIcon::Critical);
     });
@@ -75,6 +85,16 @@ Screen *Program::screen(const QString &name) const
 void Program::setHyperlink(Hyperlink &hyperlink)
 {
     m_navigator.setHyperlink(&hyperlink);
+}
+
+void Program::setSpeech(Speech &speech)
+{
+    m_navigator.setSpeech(&speech);
+}
+
+bool Program::readsAloud() const
+{
+    return m_navigator.readAloud().isOn();
 }
 
 void Program::start()

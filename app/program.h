@@ -10,6 +10,7 @@
 
 class Hyperlink;
 class MessageBoxes;
+class Speech;
 class WindowManager;
 
 // The whole program: its screens, the shared variables and the services the screens use.
@@ -27,6 +28,10 @@ public:
     RandomSource &random() override { return m_random; }
     // Links open through the desktop unless a test puts its recorder here.
     void setHyperlink(Hyperlink &hyperlink);
+    // The voice that reads aloud: the desktop's where the settings turn reading aloud on, none
+    // otherwise, unless a test puts its recorder here.
+    void setSpeech(Speech &speech);
+    bool readsAloud() const;
 
     FrmSplash &frmSplash() override { return *m_frmSplash; }
 
@@ -65,6 +70,7 @@ private:
     RandomSource &m_random;
     std::unique_ptr<Hyperlink> m_desktopHyperlink;
     std::unique_ptr<WindowManager> m_desktopWindowManager;
+    std::unique_ptr<Speech> m_desktopSpeech;
     std::unique_ptr<FrmSplash> m_frmSplash;
     std::unique_ptr<FrmStart> m_frmStart;
     std::unique_ptr<FrmBedienung> m_frmBedienung;

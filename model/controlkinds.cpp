@@ -6,9 +6,9 @@ Facts facts(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Button:
-        return {.windowed = true, .focusable = true, .takesFont = true};
+        return {.windowed = true, .focusable = true, .takesFont = true, .showsCaption = true};
     case ControlKind::Label:
-        return {.takesFont = true};
+        return {.takesFont = true, .showsCaption = true};
     case ControlKind::TextBox:
         return {.windowed = true,
                 .focusable = true,

@@ -18,6 +18,9 @@ struct Facts
     DesignColor backColor = DesignColors::ButtonFace;
     // Its Font applies to its widget; a user control's contents carry their own fonts.
     bool takesFont = false;
+    // Shows its caption, which is read aloud when the pointer rests on it. A text box's text
+    // never is: it may be a password.
+    bool showsCaption = false;
 };
 
 Facts facts(ControlKind kind);

@@ -162,6 +162,55 @@ inline ControlSpec lineSpec(const QString &name, int index, float x1, float y1, 
 
 enum class WindowFrame { FixedSingle, FixedDialog, ToolWindow };
 
+// One piece of what a screen reads aloud when it opens: a control's caption as it stands then,
+// the screen's title, or words the screen shows in a picture. A piece begins a new sentence
+// unless it goes on the one before, after a blank or directly ("Hallo, " and the name).
+struct Spoken
+{
+    enum class Source { Caption, Title, Words };
+    enum class Join { Sentence, Blank, Direct };
+
+    Source source = Source::Words;
+    QString control = {};
+    int index = NoIndex;
+    QString words = {};
+    Join join = Join::Sentence;
+
+    Spoken afterBlank() const { auto s = *this; s.join = Join::Blank; return s; }
+    Spoken directly() const { auto s = *this; s.join = Join::Direct; return s; }
+};
+
+// What a control says when the pointer rests on it, where that is not its caption: words for a
+// control that shows its caption as a picture, none for one whose caption is not shown.
+struct Pointed
+{
+    QString control;
+    QString words;
+};
+
+namespace Read {
+inline Spoken caption(const QString &control, int index = NoIndex)
+{
+    return {Spoken::Source::Caption, control, index};
+}
+inline Spoken title()
+{
+    return {Spoken::Source::Title};
+}
+inline Spoken words(const QString &text)
+{
+    return {Spoken::Source::Words, {}, NoIndex, text};
+}
+inline Pointed says(const QString &control, const QString &words)
+{
+    return {control, words};
+}
+inline Pointed silent(const QString &control)
+{
+    return {control, {}};
+}
+} // namespace Read
+
 struct ScreenDesign
 {
     QString caption = {};
@@ -175,4 +224,9 @@ struct ScreenDesign
     Pointer pointer = Pointer();
     bool keyPreview = false;
     std::vector<ControlSpec> controls = {};
+    // Read aloud when the screen opens, in reading order.
+    std::vector<Spoken> reading = {};
+    // Buttons and labels say their captions when the pointer rests on them; these say other
+    // words, or nothing.
+    std::vector<Pointed> pointing = {};
 };

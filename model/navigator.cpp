@@ -94,11 +94,14 @@ void Navigator::show(Screen &screen)
     }
     if (m_ending)
         return;
-    if (!screen.isLoaded()) {
+    const bool opening = !screen.isLoaded();
+    if (opening) {
         raise(screen);
         screen.load();
     }
     screen.display(false);
+    if (opening)
+        m_readAloud.screenOpened(screen);
 }
 
 void Navigator::showModal(Screen &screen, std::function<void()> afterUnload)
@@ -113,11 +116,14 @@ void Navigator::showModal(Screen &screen, std::function<void()> afterUnload)
     raise(screen);
     if (std::find(m_modal.begin(), m_modal.end(), &screen) == m_modal.end())
         m_modal.push_back(&screen);
-    if (!screen.isLoaded())
+    const bool opening = !screen.isLoaded();
+    if (opening)
         screen.load();
     if (afterUnload)
         m_waiting[&screen] = std::move(afterUnload);
     screen.display(true);
+    if (opening)
+        m_readAloud.screenOpened(screen);
 }
 
 void Navigator::unload(Screen &screen)
@@ -127,6 +133,7 @@ void Navigator::unload(Screen &screen)
         return;
     }
     const bool wasModal = std::find(m_modal.begin(), m_modal.end(), &screen) != m_modal.end();
+    m_readAloud.screenClosed(screen);
     screen.unload();
     dropModal(screen);
     m_modalClosed = m_modalClosed || wasModal;
@@ -142,7 +149,11 @@ void Navigator::message(const QString &text, MsgIcon icon, const QString &title)
     if (m_ending)
         return;
     DepthScope scope(m_messageDepth, m_maxMessageDepth);
-    whileWindowOpen([&] { m_messageBoxes.show(text, icon, title); });
+    whileWindowOpen([&] {
+        m_readAloud.boxOpened(text);
+        m_messageBoxes.show(text, icon, title);
+        m_readAloud.boxClosed();
+    });
 }
 
 void Navigator::whileWindowOpen(const std::function<void()> &window)
@@ -234,7 +245,9 @@ void Navigator::end(int status)
     m_waiting.clear();
     m_ready.clear();
     m_modal.clear();
-    for (Screen *screen : m_screens)
+    for (Screen *screen : m_screens) {
+        m_readAloud.screenClosed(*screen);
         screen->unload();
+    }
     m_exit(status);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/messageboxes.h"
+#include "model/readaloud.h"
 
 #include <QPointer>
 #include <QString>
@@ -56,6 +57,12 @@ public:
     bool navigateTo(const QString &target);
     void setHyperlink(Hyperlink *hyperlink) { m_hyperlink = hyperlink; }
 
+    // What is read aloud, and the voice that reads it; none (nothing read) until the program
+    // hands the desktop's in.
+    ReadAloud &readAloud() { return m_readAloud; }
+    const ReadAloud &readAloud() const { return m_readAloud; }
+    void setSpeech(Speech *speech) { m_readAloud.setSpeech(speech); }
+
     // The desktop's window manager, as the screens' frames and minimise guard reach it; none
     // (nothing asked) until the program hands the desktop's in.
     WindowManager *windowManager() const { return m_windowManager; }
@@ -109,4 +116,5 @@ private:
     // A modal screen, box or dialog has closed during the handler now running: once it has
     // returned, the screen in front asks for the focus again.
     bool m_modalClosed = false;
+    ReadAloud m_readAloud{*this};
 };

@@ -323,6 +323,7 @@ void Screen::load()
 
     connectHandlers();
     Form_Load();
+    m_navigator.readAloud().watchPointer(*this);
 }
 
 void Screen::display(bool modal)

@@ -52,6 +52,14 @@ inline const NumberKey Schriftgr1{QStringLiteral("Schriftgr1"), 10};
 inline const TextKey Urkunde0Ausrichtung{QStringLiteral("Urkunde0Ausrichtung"), QStringLiteral("Links")};
 inline const TextKey Urkunde1Ausrichtung{QStringLiteral("Urkunde1Ausrichtung"), QStringLiteral("Links")};
 
+// Whether the program reads aloud: "Ja" turns it on, anything else leaves it off, so that a
+// room without headphones stays quiet. An administrator sets it for every account.
+inline const TextKey Vorlesen{QStringLiteral("Vorlesen"), QStringLiteral("Nein")};
+inline bool readsAloud(const QString &value)
+{
+    return value.trimmed().compare(QStringLiteral("Ja"), Qt::CaseInsensitive) == 0;
+}
+
 // All nine, the password first, then the layout in the order the certificate reads it.
 inline const std::array<QString, 9> Names{
     Passwort.name,    Urkunde0X.name,   Urkunde0Y.name,  Urkunde1X.name,  Urkunde1Y.name,

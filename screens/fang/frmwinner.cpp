@@ -28,6 +28,7 @@ const ScreenDesign &FrmWinner::design() const
             {"cmdWeiter", Button, NoIndex, "Weiter", {5280, 5160, 2535, 975},
              style().fontFace("Arial", 24).bold().defaultButton().tab(0)},
         },
+        .reading = {Read::title()},
     };
     return layout;
 }

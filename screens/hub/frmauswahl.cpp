@@ -60,6 +60,9 @@ const ScreenDesign &FrmAuswahl::design() const
             {"cmdEnde", Button, NoIndex, "Ende", {5280, 7680, 1455, 735},
              style().face(Red).fontFace("MS Sans Serif", 18).tab(8)},
         },
+        // The tiles show their games as pictures; pointed at, they say the games' names.
+        .pointing = {Read::says("imgFang", QStringLiteral("Voze ziv Urared")),
+                     Read::says("imgLaby", QStringLiteral("Labyrinth"))},
     };
     return layout;
 }

@@ -42,6 +42,10 @@ const ScreenDesign &FrmLaby::design() const
                 {"picZiel", PictureBox, NoIndex, "", {10800, 4080, 1020, 810},
                  style().pic(Assets::GoalPicture).autoSized().bordered().back(WindowBackground)},
             },
+            // The walls' captions are never shown, and a child steering between them hears
+            // nothing but the start and the goal.
+            .pointing = {Read::says("cmdStart", QStringLiteral("Start")), Read::says("picZiel", QStringLiteral("Ziel")),
+                         Read::silent("Label1")},
         };
         // The walls come before the faces, so that the faces are drawn above wall piece 5.
         for (int i = 0; i < Maze::Pieces; ++i)

@@ -75,6 +75,28 @@ const ScreenDesign &FrmBedienung::design() const
             {"cmdGelesen", Button, NoIndex, "&Gelesen", {3000, 6600, 2295, 615},
              style().face(Green).fontFace("MS Sans Serif", 13.5f).tab(0)},
         },
+        // The page from top to bottom, the greeting as one sentence with the child's name in
+        // it. The notes for the teacher, with the password, are not for the child's ears.
+        .reading = {
+            Read::caption("Label1"),
+            Read::caption("lblHallo"),
+            Read::caption("lblSchüler").directly(),
+            Read::caption("lbl3").directly(),
+            Read::caption("lblKnöpfe", 0),
+            Read::caption("Label2", 0),
+            Read::caption("Label2", 2),
+            Read::caption("Label2", 1),
+            Read::caption("lblKnöpfe", 1),
+            Read::caption("Label2", 3),
+            Read::caption("Label2", 4),
+            Read::caption("Label2", 6),
+            Read::caption("Label2", 5),
+            Read::caption("Label2", 9),
+            Read::caption("lblKnöpfe", 2),
+            Read::caption("Label2", 7),
+            Read::caption("Label2", 8),
+        },
+        .pointing = {Read::silent("Label3"), Read::silent("Label4")},
     };
     return layout;
 }

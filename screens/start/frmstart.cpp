@@ -33,6 +33,7 @@ const ScreenDesign &FrmStart::design() const
             {"cmdBeenden", Button, NoIndex, "&Beenden", {240, 7320, 2415, 975},
              style().fontFace("Arial", 26.25f).cancelButton().tab(4)},
         },
+        .reading = {Read::caption("Label1")},
     };
     return layout;
 }

@@ -55,6 +55,15 @@ const ScreenDesign &FrmUrkunde::design() const
             // The font dialog opens with these settings and keeps the last choice in them.
             {"CommonDialog1", CommonDialog, NoIndex, "", {}, style().fontFace("Times New Roman", 8).fore(Black)},
         },
+        // The certificate's own words are in its picture; the name and the points stand between
+        // them.
+        .reading = {
+            Read::words(QStringLiteral("Urkunde")),
+            Read::caption("cmdLabel", 0),
+            Read::words(QStringLiteral("hat den Zeigerdiplom mit")).afterBlank(),
+            Read::caption("cmdLabel", 1).afterBlank(),
+            Read::words(QStringLiteral("Punkten bestanden. Glückwunsch!")).afterBlank(),
+        },
     };
     return layout;
 }

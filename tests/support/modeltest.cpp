@@ -1,5 +1,6 @@
 #include "tests/support/modeltest.h"
 
+#include <QEnterEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -93,6 +94,18 @@ void moveOver(Control &control, QPointF twips, Qt::MouseButtons held)
 void moveOver(Screen &screen, QPointF twips, Qt::MouseButtons held)
 {
     sendMove(screen.window(), twips, held);
+}
+
+void enter(Control &control)
+{
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(control.widget(), &event);
+}
+
+void leave(Control &control)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(control.widget(), &event);
 }
 
 void settle()

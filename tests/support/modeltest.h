@@ -4,9 +4,11 @@
 #include "model/messageboxes.h"
 #include "model/navigator.h"
 #include "model/screen.h"
+#include "model/speech.h"
 #include "model/toolkit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QList>
 #include <QLocale>
 #include <QTest>
@@ -33,6 +35,39 @@ public:
     std::function<void()> whileOpen;
 };
 
+// A voice that writes down what it is asked, in order, with the time since it was made:
+// "say: TEXT", "stop" and "prepare".
+class RecordingSpeech : public Speech
+{
+public:
+    RecordingSpeech() { m_clock.start(); }
+
+    void say(const QString &text) override { record(QStringLiteral("say: ") + text); }
+    void stop() override { record(QStringLiteral("stop")); }
+    void prepare() override { record(QStringLiteral("prepare")); }
+
+    QStringList said;
+    QList<qint64> atMs;
+
+    // What was said, without the stops and the preparation.
+    QStringList texts() const
+    {
+        QStringList texts;
+        for (const QString &entry : said)
+            if (entry.startsWith(QLatin1String("say: ")))
+                texts << entry.mid(5);
+        return texts;
+    }
+
+private:
+    void record(const QString &entry)
+    {
+        said << entry;
+        atMs << m_clock.elapsed();
+    }
+    QElapsedTimer m_clock;
+};
+
 namespace Drive {
 
 void click(Control &control);
@@ -52,6 +87,9 @@ void pointerRelease(Screen &screen, QPointF twips, Qt::MouseButton button = Qt::
 // corner (negative or past its edges for a control that holds the pointer).
 void moveOver(Control &control, QPointF twips, Qt::MouseButtons held = Qt::NoButton);
 void moveOver(Screen &screen, QPointF twips, Qt::MouseButtons held = Qt::NoButton);
+// The pointer comes to rest on a control, or leaves it, as the window system tells the toolkit.
+void enter(Control &control);
+void leave(Control &control);
 
 // What the event loop does between two events of a user, without waiting for any timer: the
 // window system's events (exposures, activations) and the events widgets posted to themselves
