@@ -7,7 +7,11 @@
 //   zeigerdiplom-bench tick COUNT            microseconds of each of COUNT ticks with repaint
 //   zeigerdiplom-bench run SECONDS [XPID]    ticks delivered in SECONDS, and the share of one
 //                                            core used by this process and by process XPID
+//   zeigerdiplom-bench reading SECONDS       ticks delivered in SECONDS while the desktop's
+//                                            voice reads a long text aloud
 #include "bench/samples.h"
+#include "desktop/desktopspeech.h"
+#include "desktop/speechmodule.h"
 #include "tools/offscreenprogram.h"
 #include "model/randomsource.h"
 #include "app/startup.h"
@@ -89,9 +93,13 @@ long long processorTicks(const QString &pid)
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
 }
 
-int runLevel5(QApplication &app, Program &program, double seconds, const QString &xserverPid)
+int runLevel5(QApplication &app, Program &program, double seconds, const QString &xserverPid, Speech *speech = nullptr)
 {
     FrmMaus &level5 = showLevel5(program);
+    if (speech) {
+        speech->prepare();
+        speech->say(QString(QStringLiteral("Drücke nacheinander auf die Knöpfe von 1 bis 10. ")).repeated(20));
+    }
     int ticks = 0;
     QObject::connect(level5.ctl("tmrTimer").timer(), &QTimer::timeout, [&ticks] { ++ticks; });
     const QString self = QString::number(getpid());
@@ -138,6 +146,14 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("run") && args.value(2).toDouble() > 0)
         return runLevel5(app, program, args.value(2).toDouble(), args.value(3));
-    std::fprintf(stderr, "usage: %s setups COUNT | tick COUNT | run SECONDS [XSERVER_PID]\n", argv[0]);
+    if (mode == QLatin1String("reading") && args.value(2).toDouble() > 0) {
+        // The program's voice, from the module beside the program one folder up.
+        DesktopSpeech speech(QCoreApplication::applicationDirPath() + QLatin1String("/../")
+                             + QLatin1String(SpeechModule::FileName));
+        const int status = runLevel5(app, program, args.value(2).toDouble(), {}, &speech);
+        return speech.isSilent() ? 1 : status;
+    }
+    std::fprintf(stderr, "usage: %s setups COUNT | tick COUNT | run SECONDS [XSERVER_PID] | reading SECONDS\n",
+                 argv[0]);
     return 2;
 }

@@ -12,6 +12,7 @@ bench_dir=$(cd "$(dirname "$0")" && pwd)
 export ZD_LAYOUTS=${ZD_LAYOUTS:-$(cd "${1:-.}" && pwd)/tests/layouts.tsv}
 source "$bench_dir/../tests/realwindow/xsession.sh"
 source "$bench_dir/../tests/realwindow/printserver.sh"
+source "$bench_dir/../tests/realwindow/speechservice.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-5}
 ((runs >= 5)) || fail "at least 5 runs"
@@ -28,7 +29,7 @@ stop_load() {
     for pid in "${load_pids[@]}"; do kill "$pid" 2>/dev/null; done
     load_pids=()
 }
-trap 'stop_load; stop_print_server; cleanup' EXIT
+trap 'stop_load; stop_print_server; stop_speech_service; cleanup' EXIT
 
 # Runs a benchmark binary and keeps its "key value" lines under the prefix.
 record() {
@@ -97,6 +98,33 @@ alternate() {
     done
 }
 
+# Milliseconds from the instructions' window showing to the first sound of their reading in the
+# sink, with reading aloud switched on in the classroom file; the program ends after it.
+first_spoken_sample() {
+    local classroom="$XDG_CONFIG_DIRS/Zeigerdiplom/Zeigerdiplom.conf" start instructions opened heard
+    mkdir -p "$(dirname "$classroom")"
+    printf '[Einstellungen]\nVorlesen=Ja\n' >"$classroom"
+    start_program "$program"
+    pass_splash
+    start=$(wait_window "$StartTitle") || exit 1
+    # The name screen's prompt read to its end, so that nothing of it is taken for the
+    # instructions.
+    until_true 20 spoken "Gib bitte Deinen Namen an:" || fail "the name screen's prompt was not read"
+    until_true 20 quiet_now || fail "the name screen's prompt did not end"
+    focus "$start"
+    xdotool key Return
+    instructions=$(wait_window "$InstructionsTitle") || exit 1
+    opened=$(samples_now)
+    until_true 20 eval 'sound_between "$opened" "$(samples_now)"' || fail "the instructions were not heard"
+    heard=$(sox -t raw -r $SampleRate -e signed -b 16 -c 1 "$recording" -t dat - trim "${opened}s" 2>/dev/null \
+        | awk '!/^;/ && ($2 > 0.05 || $2 < -0.05) { printf "%.0f\n", $1 * 1000; exit }')
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=""
+    rm -f "$classroom"
+    echo "$heard"
+}
+
 # Runs a level-5 measurement RUNS times under the prefix while both cores are busy.
 under_load() {
     local prefix=$1
@@ -130,6 +158,11 @@ for _ in $(seq "$runs"); do
     record store "$build/bench/zeigerdiplom-bench-settings"
 done
 under_load loaded "$fang" run 5
+start_speech_service
+for _ in $(seq "$runs"); do
+    record reading "$fang" reading 5
+    echo "speech.first_sample_ms $(first_spoken_sample)" >>"$results"
+done
 
 # Prints "n median min max" of the values under the key.
 summary() {
@@ -181,6 +214,8 @@ row "start-up: launch to first window mapped" ms startup.program startup.bare "r
 row "peak memory (VmHWM) after every screen" MiB memory.program memory.bare "ratio 1.5"
 row "level 5: ticks in 5 s" - idle.ticks - "within 498 502"
 row "level 5: ticks in 5 s, both cores busy" - loaded.ticks - "within 498 502"
+row "level 5: ticks in 5 s while reading aloud" - reading.ticks - "within 498 502"
+row "reading aloud: screen shown to first sound" ms speech.first_sample_ms - "below 1000"
 row "level 5: one tick with its repaint" us fang.tick_us - -
 row "level 5 for 10 s: CPU of the program" % cpu.cpu_program_pct - -
 row "level 5 for 10 s: CPU of the X server" % cpu.cpu_xserver_pct - -

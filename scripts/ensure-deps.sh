@@ -12,17 +12,21 @@
 # libclang-rt-dev, which each release points at its own clang (14 and 19).
 set -euo pipefail
 
-# Building and running: the compiler, Qt, and the fonts and German texts the program shows.
+# Building and running: the compiler, Qt, and the fonts and German texts the program shows;
+# Qt's speech library and the desktop's speech service with a German voice, for reading aloud
+# (Debian 12's CMake files of the speech library ask for qt6-declarative-dev).
 packages=(
   cmake make g++ pkg-config
   libcrypt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   qt6-translations-l10n
   fonts-liberation2 fontconfig
 )
 # Testing: clang for the fuzz target and the sanitizer build, an X server and the tools that
-# drive and read it, window managers, a print server, a Wayland compositor, and mkpasswd
-# (whois) for a classroom password's hash.
+# drive and read it, window managers, a print server, a Wayland compositor, mkpasswd
+# (whois) for a classroom password's hash, and a sound server whose sink is recorded and
+# measured.
 test_packages=(
   clang libclang-rt-dev
   xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
@@ -33,6 +37,7 @@ test_packages=(
   dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
   mate-settings-daemon-common metacity mutter icewm
   whois
+  pulseaudio pulseaudio-utils sox
 )
 if [[ "${1:-}" == --test ]]; then
   packages+=("${test_packages[@]}")
