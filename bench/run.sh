@@ -114,7 +114,7 @@ first_spoken_sample() {
     focus "$start"
     xdotool key Return
     instructions=$(wait_window "$InstructionsTitle") || exit 1
-    opened=$(samples_now)
+    opened=$(sample_playing_now)
     until_true 20 eval 'sound_between "$opened" "$(samples_now)"' || fail "the instructions were not heard"
     heard=$(sox -t raw -r $SampleRate -e signed -b 16 -c 1 "$recording" -t dat - trim "${opened}s" 2>/dev/null \
         | awk '!/^;/ && ($2 > 0.05 || $2 < -0.05) { printf "%.0f\n", $1 * 1000; exit }')

@@ -99,11 +99,11 @@ louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 sound_between() { louder_than "$(sound_figure "Maximum amplitude" "$1" "$2")" 0.05; }
 silent_between() { ! louder_than "$(sound_figure "Maximum amplitude" "$1" "$2")" 0.001; }
 
-# Nothing heard in the last half second.
+# Nothing heard in the half second up to now, once the recording holds it.
 quiet_now() {
     local now
-    now=$(samples_now)
-    ((now > SampleRate / 2)) && silent_between $((now - SampleRate / 2)) "$now"
+    now=$(sample_playing_now)
+    until_true 10 recorded_more_than "$now" && silent_between $((now - SampleRate / 2)) "$now"
 }
 
 # Whether speech-dispatcher was given the text to speak.
