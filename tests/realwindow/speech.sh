@@ -4,8 +4,8 @@
 #    instructions, heard while they are open and silent within half a second of "Gelesen";
 #    the hub's "Urkunde" once the pointer rests on it; Qt's speech library loaded;
 #  - switched off: silence throughout, and the speech library not even loaded;
-#  - no speech service, and a service killed mid-sentence: the program goes on, silent, with at
-#    most one line on standard error and no message box.
+#  - no speech service, one without a German voice, and a service killed mid-sentence: the
+#    program goes on, silent, with at most one line on standard error and no message box.
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/speechservice.sh"
@@ -43,6 +43,7 @@ leave_through_the_hub() {
     xdotool key Return
     wait_gone "$InstructionsTitle"
     hub=$(wait_window "$HubTitle") || exit 1
+    xdotool search --onlyvisible --name "^Zeigerdiplom\$" >/dev/null 2>&1 && fail "a message box stands in the child's way"
     end_from_hub
 }
 end_from_hub() {
@@ -102,7 +103,18 @@ stop_speech_dispatcher
 leave_through_the_hub
 (($(complaints) <= 1)) || fail "more than one complaint: $(cat "$session_dir/program.log")"
 
+# A speech service without a German voice: the program does not read German texts in another
+# language's voice.
+stop_speech_dispatcher
+printf 'GenericExecuteSynth "true"\nAddVoice "en" "MALE1" "en"\n' >"$sound_dir/english.conf"
+sed -i "s|^DefaultModule .*|DefaultModule english|; s|^AddModule .*|AddModule \"english\" \"sd_generic\" \"$sound_dir/english.conf\"|" \
+    "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+open_instructions
+leave_through_the_hub
+(($(complaints) == 1)) || fail "not exactly one line on standard error without a German voice: $(cat "$session_dir/program.log")"
+
 # No speech service at all: the speech library cannot start one.
+stop_speech_dispatcher
 export SPEECHD_CMD=/bin/false
 open_instructions
 leave_through_the_hub
