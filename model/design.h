@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-// A screen's design layout is data: one row per control, read like the layout tables of the
-// program's design documents (name, kind, index, caption, Left, Top, Width, Height, style).
+// A screen's design layout is data: one row per control (name, kind, index, caption, Left, Top,
+// Width, Height, style), so that a screen's controls read as one table.
 
 // A CommonDialog has no widget: it keeps the settings of the font and printer dialogs it opens.
 enum class ControlKind { Button, Label, TextBox, Image, PictureBox, Line, Timer, Frame, CommonDialog, UserControl };

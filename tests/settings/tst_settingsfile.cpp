@@ -130,8 +130,8 @@ void TestSettingsFile::ownWritesReadBackExactly()
     QCOMPARE(m_store->ReadSetting(App, Section, "Schriftart0", Unset), value);
     const QByteArray bytes = TestFiles::read(m_store->filePath(App));
     QCOMPARE(bytes.count('\n'), 3);
-    // Qt's own INI reader, which wrote the file before, reads it the same; from a copy, since
-    // Qt keeps what it read of a path.
+    // Qt's own INI reader reads the file the same, so a store QSettings wrote and one the store
+    // wrote stay interchangeable; from a copy, since Qt keeps what it read of a path.
     const QString copy = m_dir->filePath("copy.conf");
     TestFiles::write(copy, bytes);
     QCOMPARE(QSettings(copy, QSettings::IniFormat).value("Einstellungen/Passwort").toString(), value);

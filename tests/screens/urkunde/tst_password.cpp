@@ -281,7 +281,7 @@ void TestPassword::changedPasswordHoldsAfterARestart()
     QCOMPARE(again.vars().PasswortAktuell, "");
     Drive::click(again.frmAuswahl().ctl("cmdUrkunde"));
     Drive::click(again.frmUrkunde().ctl("cmdEdit"));
-    // The old default no longer unlocks; the empty password does.
+    // The stored empty password opens edit mode; the built-in default does not.
     Drive::type(again.frmPasswort().ctl("txtPasswort"), "731904");
     Drive::click(again.frmPasswort().ctl("cmdOK"));
     QCOMPARE(again.frmUrkunde().EditierModus, qint16(0));
