@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Goes once through every screen of the program the way a child and then a teacher would,
 // through the screens' own handlers, each screen shown in its window and painted: the splash
 // screen, the name, the instructions, the hub, levels 1 to 5 each with the winner dialog, the
