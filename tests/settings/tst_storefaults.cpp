@@ -292,7 +292,7 @@ void TestStoreFaults::plantedOrCarelessFiles()
     // Nothing outside the settings folder changed: the child's file keeps its text and mode,
     // and nothing new appeared beside it.
     QCOMPARE(TestFiles::read(own), ownText);
-    struct stat ownInfo{};
+    struct stat ownInfo = {};
     QVERIFY(::stat(QFile::encodeName(own).constData(), &ownInfo) == 0);
     QCOMPARE(ownInfo.st_mode & 07777, 0644u);
     QCOMPARE(QDir(root.filePath("eigenes")).entryList(QDir::Files | QDir::Hidden), QStringList{"aufsatz.txt"});
