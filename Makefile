@@ -72,7 +72,7 @@ bench: build
 
 # The tree's own checks. Each checker is a target of its own named in LINTERS; `make lint` runs
 # them all, and a new checker is one more name there and one more rule below.
-LINTERS = lint-licences
+LINTERS = lint-licences lint-format
 
 lint: $(LINTERS)
 
@@ -82,6 +82,12 @@ $(LINTERS): test-deps
 # else in .reuse/dep5.
 lint-licences:
 	@reuse lint
+
+# The C++ code is laid out as .clang-format says; `$(CLANG_FORMAT) -i FILE` lays a file out so.
+CLANG_FORMAT ?= clang-format
+lint-format:
+	@files=$$(git ls-files '*.cpp' '*.h') && $(CLANG_FORMAT) --dry-run --Werror $$files
+	@echo "clang-format: every C++ file is laid out as .clang-format says"
 
 # The upstream tarball zeigerdiplom-VERSION.tar.xz of the last commit, in $(BUILD_DIR)/dist.
 dist:

@@ -64,6 +64,7 @@ std::vector<Step> tourSteps(Program &program)
             steps.push_back({&level, [&level, k] { level.cmd1_MouseDown(k, 1, 0, 0, 0); }});
         steps.push_back({&winner, [&winner] { winner.cmdWeiter_Click(); }});
     }
+    // clang-format off
     steps.insert(steps.end(), {
         {&hub, [&hub] { hub.imgLaby_Click(1); }},
         {&laby, [&laby] { laby.cmdStart_Click(); }},
@@ -76,6 +77,7 @@ std::vector<Step> tourSteps(Program &program)
         {&urkunde, [&urkunde] { urkunde.cmdBeenden_Click(); }},
         {&hub, [] { std::printf("visited\n"); std::fflush(stdout); }},
     });
+    // clang-format on
     return steps;
 }
 

@@ -95,6 +95,7 @@ struct Style
     QString container = {};
     UserControlFactory userControl = nullptr;
 
+    // clang-format off
     Style fore(DesignColor c) const { auto s = *this; s.foreColor = c; return s; }
     Style back(DesignColor c) const { auto s = *this; s.backColor = c; return s; }
     Style face(DesignColor c) const { auto s = graphicalButton(); s.backColor = c; return s; }
@@ -120,6 +121,7 @@ struct Style
     Style tip(const QString &t) const { auto s = *this; s.toolTip = t; return s; }
     Style in(const QString &frame) const { auto s = *this; s.container = frame; return s; }
     Style made(UserControlFactory f) const { auto s = *this; s.userControl = f; return s; }
+    // clang-format on
 
     Style fontFace(const QString &name, float points) const
     {
@@ -127,9 +129,11 @@ struct Style
         s.font = FontSpec{name, points};
         return s;
     }
+    // clang-format off
     Style bold() const { auto s = withFont(); s.font->bold = true; return s; }
     Style italic() const { auto s = withFont(); s.font->italic = true; return s; }
     Style underlined() const { auto s = withFont(); s.font->underline = true; return s; }
+    // clang-format on
 
 private:
     Style withFont() const

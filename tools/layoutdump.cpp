@@ -12,6 +12,7 @@ namespace {
 
 QString kindName(ControlKind kind)
 {
+    // clang-format off
     switch (kind) {
     case ControlKind::Button: return QStringLiteral("button");
     case ControlKind::Label: return QStringLiteral("label");
@@ -23,6 +24,7 @@ QString kindName(ControlKind kind)
     case ControlKind::Frame: return QStringLiteral("frame");
     case ControlKind::CommonDialog: return QStringLiteral("commondialog");
     case ControlKind::UserControl: return QStringLiteral("usercontrol");
+    // clang-format on
     }
     return {};
 }

@@ -206,6 +206,7 @@ void TestDialogs::paperFileReadAsLibpaperReadsIt_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("paper");
+    // clang-format off
     QTest::newRow("one word") << QByteArray("letter\n") << "Letter";
     // A tab is a blank like any other: "letter<TAB># US" names Letter, not an unknown paper.
     QTest::newRow("tab after the name") << QByteArray("letter\t# US\n") << "Letter";
@@ -215,6 +216,7 @@ void TestDialogs::paperFileReadAsLibpaperReadsIt_data()
     // still comment, not the paper.
     QTest::newRow("comment of 5000 bytes") << "#" + QByteArray(4094, '-') + " letter\nlegal\n" << "Legal";
     QTest::newRow("no line end at the end") << QByteArray("# Papier\nletter") << "Letter";
+    // clang-format on
 }
 
 void TestDialogs::paperFileReadAsLibpaperReadsIt()

@@ -49,6 +49,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten_data()
     QTest::addColumn<QString>("expected"); // Unset: the key reads as its default
 
     const QByteArray s = "[Einstellungen]\n";
+    // clang-format off
     QTest::newRow("German decimal comma") << s + "Schriftgr0=10,5\n" << "Schriftgr0" << "10,5";
     QTest::newRow("comma in a password") << s + "Passwort=a,b\n" << "Passwort" << "a,b";
     QTest::newRow("negative with comma") << s + "Urkunde0Y=-15,5\n" << "Urkunde0Y" << "-15,5";
@@ -88,6 +89,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten_data()
     QTest::newRow("@@ as the store wrote an @") << s + "Passwort=@@dmin\n" << "Passwort" << "@dmin";
     QTest::newRow("no section") << QByteArray("Passwort=abc\n") << "Passwort" << Unset;
     QTest::newRow("another section only") << QByteArray("[Andere]\nPasswort=abc\n") << "Passwort" << Unset;
+    // clang-format on
 }
 
 void TestSettingsFile::handWrittenFileReadsAsWritten()
@@ -109,6 +111,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten()
 void TestSettingsFile::ownWritesReadBackExactly_data()
 {
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("empty") << "";
     QTest::newRow("German decimal comma") << "10,5";
     QTest::newRow("blanks at the ends") << "  Geheim ";
@@ -122,6 +125,7 @@ void TestSettingsFile::ownWritesReadBackExactly_data()
     QTest::newRow("ends in a backslash") << "ab\\";
     QTest::newRow("looks like an escape") << "\\x41\\101\\t";
     QTest::newRow("brackets") << "[Einstellungen]";
+    // clang-format on
 }
 
 void TestSettingsFile::ownWritesReadBackExactly()

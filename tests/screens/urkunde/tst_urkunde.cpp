@@ -338,6 +338,7 @@ void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("expected");
+    // clang-format off
     QTest::newRow("Top of the name: word") << "Urkunde0X" << "oben" << 10.0f;
     QTest::newRow("Left of the name: empty") << "Urkunde0Y" << "" << 10.0f;
     QTest::newRow("Left of the score: not a number") << "Urkunde1Y" << "nan" << 10.0f;
@@ -351,6 +352,7 @@ void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault_data()
     QTest::newRow("size not a number") << "Schriftgr0" << "NaN" << 10.0f;
     QTest::newRow("size huge") << "Schriftgr0" << "1e9" << 10.0f;
     QTest::newRow("size fraction") << "Schriftgr0" << "26,25" << 26.25f;
+    // clang-format on
 }
 
 void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault()
@@ -1102,8 +1104,10 @@ void TestUrkunde::pageFollowsTheMachinesPaper_data()
 {
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QString>("pageSize");
+    // clang-format off
     QTest::newRow("A4") << "a4" << "842 x 595";
     QTest::newRow("Letter") << "letter" << "792 x 612";
+    // clang-format on
 }
 
 // For a PDF file the paper is the machine's, as libpaper says; the certificate lies landscape
