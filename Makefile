@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thin front over CMake. `make run` installs what building and running need, `make test` the
 # test tools as well; each installs only what is missing.
 BUILD_DIR ?= build
@@ -14,7 +17,7 @@ RELEASES ?= bookworm trixie
 REPO_DIR ?= $(BUILD_DIR)/repo
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz-merge shots bench clean \
-	dist deb lintian autopkgtest reproducible repo test-repo test-debian
+	dist deb lintian autopkgtest reproducible repo test-repo test-debian lint $(LINTERS)
 
 all: build
 
@@ -66,6 +69,25 @@ shots: build
 # The benchmark table: the program against a bare Qt window under a private Xvfb.
 bench: build
 	@bench/run.sh $(BUILD_DIR)
+
+# The tree's own checks. Each checker is a target of its own named in LINTERS; `make lint` runs
+# them all, and a new checker is one more name there and one more rule below.
+LINTERS = lint-licences lint-format
+
+lint: $(LINTERS)
+
+$(LINTERS): test-deps
+
+# Every file names its copyright holder and licence: in a header where the file has comments,
+# else in .reuse/dep5.
+lint-licences:
+	@reuse lint
+
+# The C++ code is laid out as .clang-format says; `$(CLANG_FORMAT) -i FILE` lays a file out so.
+CLANG_FORMAT ?= clang-format
+lint-format:
+	@files=$$(git ls-files '*.cpp' '*.h') && $(CLANG_FORMAT) --dry-run --Werror $$files
+	@echo "clang-format: every C++ file is laid out as .clang-format says"
 
 # The upstream tarball zeigerdiplom-VERSION.tar.xz of the last commit, in $(BUILD_DIR)/dist.
 dist:

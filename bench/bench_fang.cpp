@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what the child feels in "Voze ziv Urared": what a board set-up costs, what one tick
 // of level 5 costs with the repaint it causes, and how many of the nominal 100 ticks a second a
 // running level 5 actually gets, with the processor time it takes from the program and from

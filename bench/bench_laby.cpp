@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what the child feels in the labyrinth: what one pointer movement costs from the
 // platform's event to the handler's return, and what a wall contact costs with the sad face's
 // twenty enlargement steps and the repaint they cause. Both must stay well inside one frame.

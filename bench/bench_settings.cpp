@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the settings store as the screens use it: the hub's one read of the password, the
 // certificate's eight reads of the layout (each read goes to the file, nothing is cached), and
 // the two stores, a password change and "Speichern" with all eight layout values at once; and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Goes once through every screen of the program the way a child and then a teacher would,
 // through the screens' own handlers, each screen shown in its window and painted: the splash
 // screen, the name, the instructions, the hub, levels 1 to 5 each with the winner dialog, the
@@ -61,6 +64,7 @@ std::vector<Step> tourSteps(Program &program)
             steps.push_back({&level, [&level, k] { level.cmd1_MouseDown(k, 1, 0, 0, 0); }});
         steps.push_back({&winner, [&winner] { winner.cmdWeiter_Click(); }});
     }
+    // clang-format off
     steps.insert(steps.end(), {
         {&hub, [&hub] { hub.imgLaby_Click(1); }},
         {&laby, [&laby] { laby.cmdStart_Click(); }},
@@ -73,6 +77,7 @@ std::vector<Step> tourSteps(Program &program)
         {&urkunde, [&urkunde] { urkunde.cmdBeenden_Click(); }},
         {&hub, [] { std::printf("visited\n"); std::fflush(stdout); }},
     });
+    // clang-format on
     return steps;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what the teacher feels on the certificate: how long it takes to open (reading
 // Urkunde.bmp beside the program and the stored layout, and the first paint), what one step of
 // a drag costs with its repaint, and how long a print takes from "OK" in the printer dialog to

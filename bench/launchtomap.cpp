@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Launch to first window: starts the command and prints the milliseconds until the X server
 // maps its first top-level window, then ends the command. It listens to the server's own map
 // notifications instead of asking for windows now and then, so the figure has no polling

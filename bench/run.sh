@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmark table. The program and a bare Qt window of the same size run under one private
 # X server; every figure is taken over several runs, and one table shows each figure's median
 # and range (min-max over the runs, or over all samples where a run times many), the bare

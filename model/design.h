@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "model/twips.h"
@@ -8,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-// A screen's design layout is data: one row per control, read like the layout tables of the
-// program's design documents (name, kind, index, caption, Left, Top, Width, Height, style).
+// A screen's design layout is data: one row per control (name, kind, index, caption, Left, Top,
+// Width, Height, style), so that a screen's controls read as one table.
 
 // A CommonDialog has no widget: it keeps the settings of the font and printer dialogs it opens.
 enum class ControlKind { Button, Label, TextBox, Image, PictureBox, Line, Timer, Frame, CommonDialog, UserControl };
@@ -92,6 +95,7 @@ struct Style
     QString container = {};
     UserControlFactory userControl = nullptr;
 
+    // clang-format off
     Style fore(DesignColor c) const { auto s = *this; s.foreColor = c; return s; }
     Style back(DesignColor c) const { auto s = *this; s.backColor = c; return s; }
     Style face(DesignColor c) const { auto s = graphicalButton(); s.backColor = c; return s; }
@@ -117,6 +121,7 @@ struct Style
     Style tip(const QString &t) const { auto s = *this; s.toolTip = t; return s; }
     Style in(const QString &frame) const { auto s = *this; s.container = frame; return s; }
     Style made(UserControlFactory f) const { auto s = *this; s.userControl = f; return s; }
+    // clang-format on
 
     Style fontFace(const QString &name, float points) const
     {
@@ -124,9 +129,11 @@ struct Style
         s.font = FontSpec{name, points};
         return s;
     }
+    // clang-format off
     Style bold() const { auto s = withFont(); s.font->bold = true; return s; }
     Style italic() const { auto s = withFont(); s.font->italic = true; return s; }
     Style underlined() const { auto s = withFont(); s.font->underline = true; return s; }
+    // clang-format on
 
 private:
     Style withFont() const

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package's autopkgtest (debian/tests) run with autopkgtest against the packages that
 # scripts/debian-package.sh built, each release in a fresh testbed: a minbase tarball made once
 # with mmdebstrap and unpacked anew for the run, entered by autopkgtest-virt-chroot. The

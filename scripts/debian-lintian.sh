@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian on the source package and on each release's binary packages, pedantic and
 # informational tags included. Any tag that is not overridden (with its reason, in
 # debian/source/lintian-overrides or debian/zeigerdiplom.lintian-overrides) fails the check.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian source package, made from the upstream tarball (make dist) and the debian/ folder
 # of the last commit, and its binary packages built with dpkg-buildpackage in a fresh tree of
 # each release named, holding build-essential and the Build-Depends alone. The build runs the

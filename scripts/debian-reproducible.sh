@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the source package a second time on RELEASE, in another folder, under another user,
 # umask, locale, time zone and number of jobs, later, and without the tests (the nocheck build
 # profile, so zeigerdiplom-tests is not made again), then compares each .deb the second build

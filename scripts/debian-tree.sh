@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian trees for the package's builds and tests: root tarballs made once with mmdebstrap from
 # Debian's archive and kept outside the clone, so that every clone and every later run shares
 # them, each run unpacking a fresh tree from one. Source it; the caller runs as root.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the upstream tarball zeigerdiplom-VERSION.tar.xz from the committed tree (HEAD), as a
 # release publishes it: the debian/ folder stays out (it travels in the Debian source package).
 # The version is the upstream part of debian/changelog's top entry, which CMakeLists.txt must

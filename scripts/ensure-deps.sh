@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running the program need, with --test the
 # test tools as well, but only those that are missing, so that a second run costs a few dpkg
 # queries and nothing else. Further packages that one command alone needs (mmdebstrap,
@@ -38,6 +40,8 @@ test_packages=(
   mate-settings-daemon-common metacity mutter icewm
   whois
   pulseaudio pulseaudio-utils sox
+  # make lint: the licence of every file, and the layout of the C++ code.
+  reuse clang-format
 )
 if [[ "${1:-}" == --test ]]; then
   packages+=("${test_packages[@]}")

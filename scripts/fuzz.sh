@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in a folder of their own and runs the settings target for
 # a bounded time, starting from the corpus kept in the tree. New inputs it finds go to a
 # temporary folder; `scripts/fuzz.sh --merge` folds them into the tree's corpus.

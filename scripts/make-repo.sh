@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a school's apt repository: one suite per Debian release, each holding the packages
 # built for that release, signed with the school's key.
 #

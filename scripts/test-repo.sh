@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The school's apt repository in use: `make repo`'s script writes it from the packages that
 # scripts/debian-package.sh built, a web server on 127.0.0.1 serves it, and a fresh Debian
 # tree of each release (minbase) adds it with signed-by, installs the program, has an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings/settingsfile.h"
 
 #include <QStringDecoder>
@@ -219,6 +222,7 @@ QByteArray encodeValue(const QString &value)
             continue;
         }
         escapeNextHexDigit = false;
+        // clang-format off
         switch (u) {
         case u'\0': escaped("\\0", true); break;
         case u'\a': escaped("\\a", false); break;
@@ -230,6 +234,7 @@ QByteArray encodeValue(const QString &value)
         case u'\v': escaped("\\v", false); break;
         case u'"': escaped("\\\"", false); break;
         case u'\\': escaped("\\\\", false); break;
+        // clang-format on
         default:
             if (u < 0x20 || u == 0x7F) {
                 escaped("\\x" + QByteArray::number(u, 16), true);

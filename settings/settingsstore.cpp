@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings/settingsstore.h"
 
 #include "settings/numbertext.h"
@@ -97,7 +100,7 @@ struct FileRead
 // bound, or the disk fails on the way.
 FileRead readOpened(int fd)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > SettingsStore::MaxFileBytes)
         return {FileState::Unreadable, {}};
     QByteArray bytes;
@@ -199,7 +202,7 @@ public:
             m_planted = errno == ELOOP;
             return;
         }
-        struct stat info{};
+        struct stat info = {};
         if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             m_planted = true;
             return;
@@ -424,7 +427,7 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
     // The folder itself, not where a link in its place leads, and only where nobody else can
     // plant a link or a file of their own in it between two steps of the store.
     const QByteArray folderName = QFile::encodeName(folder);
-    struct stat folderInfo{};
+    struct stat folderInfo = {};
     if (::lstat(folderName.constData(), &folderInfo) != 0)
         return refused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder));
     if (!S_ISDIR(folderInfo.st_mode))
@@ -435,7 +438,7 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
                                       "Benutzerkonten dürfen in ihn schreiben; hinein wird nichts geschrieben.")
                            .arg(folder));
     const Fd folderFd(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat opened{};
+    struct stat opened = {};
     if (!folderFd.valid() || ::fstat(folderFd.get(), &opened) != 0)
         return refused(diskFailure(errno, folder));
     // Swapped for something else since it was looked at: somebody else is at work in it.
@@ -463,7 +466,7 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
     else if (errno != ENOENT)
         before.state = FileState::Unreadable;
     if (before.state == FileState::Unreadable) {
-        struct stat info{};
+        struct stat info = {};
         const bool tooLarge = oldFd.valid() && ::fstat(oldFd.get(), &info) == 0 && S_ISREG(info.st_mode)
             && info.st_size > MaxFileBytes;
         return refused(tooLarge ? QStringLiteral("Die Datei ist größer als 1 MB; sie bleibt, wie sie ist.")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the pictures the build makes from the program's own drawings and screens:
 //
 //   zeigerdiplom-draw bmp DRAWING.svg FILE.bmp       the drawing at its own size on white, as a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/layoutdump.h"
 
 #include "model/screen.h"
@@ -9,6 +12,7 @@ namespace {
 
 QString kindName(ControlKind kind)
 {
+    // clang-format off
     switch (kind) {
     case ControlKind::Button: return QStringLiteral("button");
     case ControlKind::Label: return QStringLiteral("label");
@@ -20,6 +24,7 @@ QString kindName(ControlKind kind)
     case ControlKind::Frame: return QStringLiteral("frame");
     case ControlKind::CommonDialog: return QStringLiteral("commondialog");
     case ControlKind::UserControl: return QStringLiteral("usercontrol");
+    // clang-format on
     }
     return {};
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads every screen offscreen and writes, into OUTDIR, a PNG and a JSON layout dump of each;
 // with --layouts, one table of every screen's caption and every control's rectangle instead,
 // which the real-window tests read to find a control by its name.

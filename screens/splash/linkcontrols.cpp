@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/splash/linkcontrols.h"
 
 #include "assets/assets.h"
@@ -22,6 +25,7 @@ const Style LinkText = style().fontFace("Arial", 9.75f);
 
 const LinkType &linkType(int which)
 {
+    // clang-format off
     static const LinkType types[] = {
         {"LinkVelm",
          {.width = 3600, .height = 855,
@@ -42,6 +46,7 @@ const LinkType &linkType(int which)
           .controls = {{"Label1", Label, NoIndex, Velmstift::Mail, {0, 0, 3015, 255}, LinkText.mousePointer(Hand)}}},
          QStringLiteral("mailto: ") + Velmstift::Mail, QStringLiteral("mailto:") + Velmstift::Mail},
     };
+    // clang-format on
     return types[which];
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "desktop/fontdialog.h"
 #include "desktop/systempaper.h"
 #include "desktop/translations.h"
@@ -203,14 +206,17 @@ void TestDialogs::paperFileReadAsLibpaperReadsIt_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("paper");
+    // clang-format off
     QTest::newRow("one word") << QByteArray("letter\n") << "Letter";
-    // A tab is a blank like any other: "letter<TAB># US" was once read as no paper, hence A4.
+    // A tab is a blank like any other: "letter<TAB># US" names Letter, not an unknown paper.
     QTest::newRow("tab after the name") << QByteArray("letter\t# US\n") << "Letter";
     QTest::newRow("blanks and empty lines first") << QByteArray("\n  \n\t legal  \n") << "Legal";
     QTest::newRow("comment after blanks") << QByteArray("   # a4 wäre falsch\nletter\n") << "Letter";
-    // The tail of a comment line over 4,095 bytes was once taken for the paper.
+    // A comment line is skipped whole however long it is: the part of it past 4,095 bytes is
+    // still comment, not the paper.
     QTest::newRow("comment of 5000 bytes") << "#" + QByteArray(4094, '-') + " letter\nlegal\n" << "Legal";
     QTest::newRow("no line end at the end") << QByteArray("# Papier\nletter") << "Letter";
+    // clang-format on
 }
 
 void TestDialogs::paperFileReadAsLibpaperReadsIt()

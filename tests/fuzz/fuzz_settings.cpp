@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for what the settings store reads back: whatever bytes the store's file or
 // the system-wide file holds, every key reads as a text and every number as a finite float or
 // its default; every number text parses back to the value it was written from; every password

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/assets.h"
 #include "model/errors.h"
 #include "model/pictures.h"
@@ -179,12 +182,14 @@ void TestPointer::holdOutlastsAModalWindow()
 
 void TestPointer::pictureBoxSizesItselfToItsPictureAndBorder()
 {
+    // clang-format off
     ModelScreen form(*m_nav, "frmBild",
                      ScreenDesign{.clientWidth = 3000, .clientHeight = 3000,
                                   .controls = {{"picAuto", PictureBox, NoIndex, "", {150, 150, 3000, 3000},
                                                 style().pic(Assets::Smiley).autoSized().bordered()},
                                                {"picFest", PictureBox, NoIndex, "", {150, 150, 3000, 3000},
                                                 style().pic(Assets::Smiley)}}});
+    // clang-format on
     m_nav->show(form);
     // The 32 x 32 picture and one pixel of border on each side.
     QCOMPARE(form.ctl("picAuto").width(), 34 * 15.0f);
@@ -202,10 +207,12 @@ void TestPointer::buttonLeavesItsMaskColourOut()
     picture.fill(Qt::white);
     picture.setPixel(5, 5, qRgb(255, 0, 0));
     QVERIFY(picture.save(path));
+    // clang-format off
     ModelScreen form(*m_nav, "frmMaske",
                      ScreenDesign{.clientWidth = 3000, .clientHeight = 3000,
                                   .controls = {{"cmdMaske", Button, NoIndex, "", {0, 0, 600, 600},
                                                 style().face(DesignColors::Blue).pic(path).mask(DesignColors::White)}}});
+    // clang-format on
     m_nav->show(form);
     const QImage shown = form.ctl("cmdMaske").widget()->grab().toImage();
     // The 10 x 10 picture lies centred on the 40 x 40 button: white shows the face, red stays.

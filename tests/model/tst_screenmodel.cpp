@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/fonts.h"
 #include "model/windowmanager.h"
 #include "tests/support/modelscreen.h"
@@ -295,9 +298,11 @@ void TestScreenModel::designFontMapsOntoMetricCompatibleFaces_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("installed");
+    // clang-format off
     QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
     QTest::newRow("Arial") << "Arial" << "Liberation Sans";
     QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+    // clang-format on
 }
 
 void TestScreenModel::designFontMapsOntoMetricCompatibleFaces()

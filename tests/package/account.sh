@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An account of a classroom PC using the installed program, in its real home and with the
 # system's own /etc/xdg, as an ordinary user under Xvfb.
 #

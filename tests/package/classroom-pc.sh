@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A classroom PC (a fresh Debian tree, run as root) that gets the program from the school's
 # apt repository. Each step is one call; the repository is served on 127.0.0.1 by the caller.
 #

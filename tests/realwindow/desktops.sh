@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program under the window manager of a desktop a school runs (one row of desktops.tsv),
 # driven with real keys and clicks as a child and a teacher meet it: the splash screen, a name,
 # the instructions, the hub, the certificate, a wrong password and its box, a second box, the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window managers of the desktops a school runs, each started as its desktop starts it: in a
 # session with a bus of its own, with the desktop's name in the environment, and with the
 # helpers its desktop starts beside it. Source it after xsession.sh.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program as a child and a teacher meet it, in one run under Xvfb with real pointer
 # and key events: the splash screen, a name, the instructions, level 1 with two wrong presses
 # and the level-finished dialog, the labyrinth into a wall and on to the goal, the certificate

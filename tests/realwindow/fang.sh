@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Voze ziv Urared" in the real program under Xvfb, played with real pointer clicks: level 1
 # with two wrong presses and "Ende", then level 1 again, "Weiter", and the moving level 2.
 # The probe finds the buttons on screenshots and reads the hub's numbers.

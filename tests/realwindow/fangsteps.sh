@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The number game's steps for the real-window tests: finding the buttons on screenshots,
 # pressing them and leaving the level-finished dialog. Source it
 # after xsession.sh, with the probe's path in probe.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNOME's Wayland session: mutter as a headless Wayland compositor with one virtual monitor and
 # XWayland beside it, under a session bus of its own, as the session starts it. The program
 # finds an X server there and runs on it, as it does wherever a session offers one: the splash

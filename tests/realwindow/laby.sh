@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The labyrinth in the real program under Xvfb, driven by real pointer moves and clicks: the
 # hub's tile shows the maze; a run into a wall shows the sad face; moving with a held button
 # warns, and warns again while the button stays held; a run along the corridors to the goal

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The labyrinth's steps for the real-window tests: pixels of screenshots, pointer walks along
 # the corridors, a run into a wall and a run to the goal. Source it after xsession.sh.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A private CUPS server for the print tests: Debian's cupsd on a socket in a temporary folder,
 # reached through CUPS_SERVER, with queues whose backend writes each job into a folder. Nothing
 # outside the folder changes, and the server stops when the test ends. Source it, then call

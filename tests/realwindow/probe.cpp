@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a screenshot of the real program for the real-window tests.
 //
 //   probe buttons SHOT.png RRGGBB MAXTOP

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The splash screen in the real program under Xvfb: it is the first window, untitled, shows the
 # title, the explanation and the version; its links go to the desktop's opener and leave it
 # open; left alone otherwise, it hands over to the name screen 60 seconds after it opened.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: past the splash screen by a key, a name, "Start", "Gelesen" by
 # Enter, the hub, "Ende" back, Esc, Enter on the thank-you box, and the program ends with
 # status 0 having written nothing. Under a window manager neither the hub nor the thank-you box

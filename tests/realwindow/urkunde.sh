@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The certificate in the real program under Xvfb: "Urkunde" on the hub shows the name and the
 # points on the picture; "731904" opens edit mode; a drag moves the name; "Speichern" keeps the
 # layout; printing through Qt's German printer dialog gives a PDF of one page without buttons;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The certificate printed through real print queues of a private CUPS server: the queue chosen
 # by name in the program's German printer dialog, which stands modal in front of the
 # certificate, gets one page on its own default paper with the certificate on it, texts as text;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One setup for a whole classroom, in the real program: with the account's own store empty, the
 # password and the layout come from the system file in XDG_CONFIG_DIRS, written by hand (a comma
 # in the password, the decimal comma in a size). "731904" no longer opens edit mode, the system

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The certificate's password and store as a pupil's ordinary account meets them, in the real
 # program run as the account "nobody", whose home is a 64 KiB tmpfs (a school's quota) mounted
 # in a mount namespace of this test's own:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The certificate's steps for the real-window tests: reading the window's pixels, the password
 # prompt, dragging, storing, printing into a PDF file, changing the password and ending the
 # program. Source it after xsession.sh.

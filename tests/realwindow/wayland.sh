@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a Wayland session (weston, headless, with XWayland), started as a desktop
 # starts it: it goes to XWayland, its splash screen opens centred on the output with a frame
 # that offers only closing, as weston shows it, and 60 seconds later the name screen opens

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Wayland session for the real-window tests: Debian's weston with its headless backend and the
 # pixman renderer, XWayland on demand, and the environment a GNOME or KDE Plasma session gives
 # its programs (WAYLAND_DISPLAY and DISPLAY both set). Source it after xsession.sh; the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up of the real-window tests: a private X server, fresh configuration and runtime
 # folders, the program started in it, and helpers to wait for its windows. Source it.
 

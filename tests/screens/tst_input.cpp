@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
@@ -214,6 +217,7 @@ void TestInput::inputBeneathAModalScreenDoesNothing_data()
     // queued for the button then.
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("modal");
+    // clang-format off
     // Alt+S itself cannot strike twice: Qt ignores the key while its click is pending, and the
     // click that opens the instructions ends the pending one.
     QTest::newRow("name screen: a queued Start under the instructions")
@@ -231,6 +235,7 @@ void TestInput::inputBeneathAModalScreenDoesNothing_data()
     // Under the prompt a second Editieren would only show the prompt that is up already.
     QTest::newRow("certificate: a queued Editieren under frmChangePW")
         << "frmUrkunde" << "cmdEdit" << 0 << "frmChangePW";
+    // clang-format on
 }
 
 // Qt clicks an access key's button 100 ms after the key, whatever opened in between.

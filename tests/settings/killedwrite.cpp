@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stores again and again what a teacher stores, until it is killed: "layout" presses
 // "Speichern" on the certificate with two layouts in turn, "password" changes the password to
 // "alt" and "neu" in turn. Prints "ready" once the first store is done.

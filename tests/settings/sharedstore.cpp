@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running instance of the program for the tests of shared accounts: the hub with the
 // certificate open in edit mode, driven by one command a line on standard input, one answer a
 // line on standard output.

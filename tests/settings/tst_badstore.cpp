@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings/settingsstore.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/testprogram.h"
@@ -51,6 +54,7 @@ void TestBadStore::badFile_data()
     QTest::addColumn<QString>("password");    // what "Passwort" reads as
     QTest::addColumn<bool>("writable");       // whether a new password is stored
 
+    // clang-format off
     QTest::newRow("garbage bytes") << garbage(3000) << "" << "731904" << true;
     QTest::newRow("garbage after the settings") << Stored + garbage(3000) << "" << "alt" << true;
     QTest::newRow("no section") << QByteArray("Passwort=alt\n") << "" << "731904" << true;
@@ -62,6 +66,7 @@ void TestBadStore::badFile_data()
     QTest::newRow("grown by hand to 30 MB") << padded(Stored, 30'000'000) << "" << "731904" << false;
     QTest::newRow("unreadable file") << Stored << "file 000" << "731904" << false;
     QTest::newRow("unwritable folder") << Stored << "folder 500" << "alt" << false;
+    // clang-format on
 }
 
 void TestBadStore::badFile()

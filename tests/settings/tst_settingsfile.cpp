@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
 #include "tests/support/testfiles.h"
@@ -46,6 +49,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten_data()
     QTest::addColumn<QString>("expected"); // Unset: the key reads as its default
 
     const QByteArray s = "[Einstellungen]\n";
+    // clang-format off
     QTest::newRow("German decimal comma") << s + "Schriftgr0=10,5\n" << "Schriftgr0" << "10,5";
     QTest::newRow("comma in a password") << s + "Passwort=a,b\n" << "Passwort" << "a,b";
     QTest::newRow("negative with comma") << s + "Urkunde0Y=-15,5\n" << "Urkunde0Y" << "-15,5";
@@ -85,6 +89,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten_data()
     QTest::newRow("@@ as the store wrote an @") << s + "Passwort=@@dmin\n" << "Passwort" << "@dmin";
     QTest::newRow("no section") << QByteArray("Passwort=abc\n") << "Passwort" << Unset;
     QTest::newRow("another section only") << QByteArray("[Andere]\nPasswort=abc\n") << "Passwort" << Unset;
+    // clang-format on
 }
 
 void TestSettingsFile::handWrittenFileReadsAsWritten()
@@ -106,6 +111,7 @@ void TestSettingsFile::handWrittenFileReadsAsWritten()
 void TestSettingsFile::ownWritesReadBackExactly_data()
 {
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("empty") << "";
     QTest::newRow("German decimal comma") << "10,5";
     QTest::newRow("blanks at the ends") << "  Geheim ";
@@ -119,6 +125,7 @@ void TestSettingsFile::ownWritesReadBackExactly_data()
     QTest::newRow("ends in a backslash") << "ab\\";
     QTest::newRow("looks like an escape") << "\\x41\\101\\t";
     QTest::newRow("brackets") << "[Einstellungen]";
+    // clang-format on
 }
 
 void TestSettingsFile::ownWritesReadBackExactly()
@@ -130,8 +137,8 @@ void TestSettingsFile::ownWritesReadBackExactly()
     QCOMPARE(m_store->ReadSetting(App, Section, "Schriftart0", Unset), value);
     const QByteArray bytes = TestFiles::read(m_store->filePath(App));
     QCOMPARE(bytes.count('\n'), 3);
-    // Qt's own INI reader, which wrote the file before, reads it the same; from a copy, since
-    // Qt keeps what it read of a path.
+    // Qt's own INI reader reads the file the same, so a store QSettings wrote and one the store
+    // wrote stay interchangeable; from a copy, since Qt keeps what it read of a path.
     const QString copy = m_dir->filePath("copy.conf");
     TestFiles::write(copy, bytes);
     QCOMPARE(QSettings(copy, QSettings::IniFormat).value("Einstellungen/Passwort").toString(), value);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/hub/frmauswahl.h"
 #include "screens/urkunde/frmchangepw.h"
 #include "screens/urkunde/frmpasswort.h"
@@ -234,6 +237,7 @@ void TestStoreFaults::plantedOrCarelessFiles_data()
 {
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QString>("said");
+    // clang-format off
     QTest::newRow("linked: the file a link to the child's own file") << "file link" << "Verknüpfung";
     QTest::newRow("linked: the lock a link to the child's own file") << "lock link" << "Sperrdatei";
     QTest::newRow("linked: the folder a link to the child's own folder") << "folder link" << "Verknüpfung";
@@ -241,6 +245,7 @@ void TestStoreFaults::plantedOrCarelessFiles_data()
     QTest::newRow("careless: a folder of another account") << "folder of another" << "gehört nicht";
     // The message named the folder write-protected and added Qt's English detail.
     QTest::newRow("read-only file in a writable folder") << "file 0444" << "Zeigerdiplom.conf ist schreibgeschützt.";
+    // clang-format on
 }
 
 void TestStoreFaults::plantedOrCarelessFiles()
@@ -289,7 +294,7 @@ void TestStoreFaults::plantedOrCarelessFiles()
     // Nothing outside the settings folder changed: the child's file keeps its text and mode,
     // and nothing new appeared beside it.
     QCOMPARE(TestFiles::read(own), ownText);
-    struct stat ownInfo{};
+    struct stat ownInfo = {};
     QVERIFY(::stat(QFile::encodeName(own).constData(), &ownInfo) == 0);
     QCOMPARE(ownInfo.st_mode & 07777, 0644u);
     QCOMPARE(QDir(root.filePath("eigenes")).entryList(QDir::Files | QDir::Hidden), QStringList{"aufsatz.txt"});
@@ -303,12 +308,14 @@ void TestStoreFaults::unreadablePassword_data()
     QTest::addColumn<QString>("where");    // "system" or "user": whose file is bad
     QTest::addColumn<QString>("shape");
     QTest::addColumn<bool>("userAbove");   // the user's readable file holds a password above it
+    // clang-format off
     QTest::newRow("unreadable: the classroom file chmod 640 root:lehrer") << "system" << "no permission" << false;
     QTest::newRow("unreadable: the account's own file") << "user" << "no permission" << false;
     QTest::newRow("unreadable: over the size bound") << "system" << "huge" << false;
     QTest::newRow("unreadable: a folder in the file's place") << "system" << "folder" << false;
     QTest::newRow("unreadable: a pipe in the file's place") << "system" << "pipe" << false;
     QTest::newRow("readable store above holds one") << "system" << "no permission" << true;
+    // clang-format on
 }
 
 void TestStoreFaults::unreadablePassword()
@@ -366,6 +373,7 @@ void TestStoreFaults::hashedPassword_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("opens");
+    // clang-format off
     QTest::newRow("hashed: yescrypt, its password") << Yescrypt << "Tafel 7b" << true;
     QTest::newRow("hashed: yescrypt, the hash text itself") << Yescrypt << Yescrypt << false;
     QTest::newRow("hashed: yescrypt, another case") << Yescrypt << "tafel 7b" << false;
@@ -378,6 +386,7 @@ void TestStoreFaults::hashedPassword_data()
     QTest::newRow("hashed: cut short") << Sha512.left(40) << "Tafel 7b" << false;
     QTest::newRow("clear text that starts with $") << "$6$Tafel" << "$6$Tafel" << true;
     QTest::newRow("clear text of an old hash form") << "$1$abc$def" << "$1$abc$def" << true;
+    // clang-format on
 }
 
 void TestStoreFaults::hashedPassword()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test with configuration and runtime folders of its own, removed afterwards, so no test
 # sees the user's settings, the machine's system-wide ones or another test's.
 set -u

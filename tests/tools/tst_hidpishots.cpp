@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every screen at twice the pixels (QT_SCALE_FACTOR=2), drawn by the screenshot tool, against
 // the same screen at scale 1: the same layout, and pictures drawn anew at the finer resolution
 // instead of the scale-1 pixels stretched.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "desktop/desktophyperlink.h"
 #include "model/designtext.h"
 #include "model/usercontrol.h"
@@ -161,11 +164,13 @@ void TestSplash::linkTargetsAndTooltips_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("handOn");
+    // clang-format off
     QTest::newRow("logo") << "LinkVelm1" << "www.velmstift.example" << "www.velmstift.example" << "imgLogo";
     QTest::newRow("Velmstifts") << "LinkVelm21" << "www.velmstift.example" << "www.velmstift.example" << "Label1";
     QTest::newRow("Orlingen") << "LinkOrlingen1" << "www.orlingen.example" << "www.orlingen.example" << "";
     QTest::newRow("mail: a blank in the tooltip, none in the target")
         << "MailMarlow1" << "mailto:marlow@velmstift.example" << "mailto: marlow@velmstift.example" << "Label1";
+    // clang-format on
 }
 
 void TestSplash::linkTargetsAndTooltips()

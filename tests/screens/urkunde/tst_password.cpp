@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmchangepw.h"
@@ -91,6 +94,7 @@ void TestPassword::promptVerdict_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("granted");
+    // clang-format off
     QTest::newRow("the default password") << "731904" << "731904" << true;
     QTest::newRow("the current password") << "Geheim" << "Geheim" << true;
     QTest::newRow("other letter case") << "Geheim" << "geheim" << false;
@@ -99,6 +103,7 @@ void TestPassword::promptVerdict_data()
     QTest::newRow("empty box, password set") << "731904" << "" << false;
     QTest::newRow("empty box, empty password") << "" << "" << true;
     QTest::newRow("master password does not unlock") << "731904" << "Klassenlehrer" << false;
+    // clang-format on
 }
 
 void TestPassword::promptVerdict()
@@ -186,6 +191,7 @@ void TestPassword::changeDialog_data()
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("store"); // how the store fails, if it does
+    // clang-format off
     QTest::newRow("current password") << "731904" << "731904" << "Sonne" << true << "";
     QTest::newRow("master password") << "Geheim" << "Klassenlehrer" << "Mond" << true << "";
     QTest::newRow("master password in other case") << "Geheim" << "klassenlehrer" << "Mond" << false << "";
@@ -196,6 +202,7 @@ void TestPassword::changeDialog_data()
                                                                    << "read-only folder";
     QTest::newRow("a folder where the file goes: in force all the same") << "731904" << "Klassenlehrer" << "Mond"
                                                                          << true << "folder in its place";
+    // clang-format on
 }
 
 void TestPassword::changeDialog()
@@ -281,7 +288,7 @@ void TestPassword::changedPasswordHoldsAfterARestart()
     QCOMPARE(again.vars().PasswortAktuell, "");
     Drive::click(again.frmAuswahl().ctl("cmdUrkunde"));
     Drive::click(again.frmUrkunde().ctl("cmdEdit"));
-    // The old default no longer unlocks; the empty password does.
+    // The stored empty password opens edit mode; the built-in default does not.
     Drive::type(again.frmPasswort().ctl("txtPasswort"), "731904");
     Drive::click(again.frmPasswort().ctl("cmdOK"));
     QCOMPARE(again.frmUrkunde().EditierModus, qint16(0));

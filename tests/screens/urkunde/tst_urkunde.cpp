@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/fonts.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmstart.h"
@@ -65,8 +68,11 @@ private Q_SLOTS:
     void accessKeysAndTabOrder();
 
 private:
-    FrmUrkunde &open();
-    void enterEditMode();
+    // Opens the certificate from the hub; false when it did not load, which the caller
+    // checks with QVERIFY so that the test ends there.
+    bool open();
+    // The current password typed into the prompt; false unless that opened edit mode.
+    bool enterEditMode();
     void store(const QString &key, const QString &value);
     QString stored(const QString &key) const;
     QPoint pixels(float twipsX, float twipsY) const;
@@ -88,21 +94,19 @@ void TestUrkunde::cleanup()
     t.reset();
 }
 
-FrmUrkunde &TestUrkunde::open()
+bool TestUrkunde::open()
 {
     Drive::click(t->program.frmAuswahl().ctl("cmdUrkunde"));
-    FrmUrkunde &urkunde = t->program.frmUrkunde();
-    [&] { QVERIFY(urkunde.isLoaded()); }();
-    return urkunde;
+    return t->program.frmUrkunde().isLoaded();
 }
 
-void TestUrkunde::enterEditMode()
+bool TestUrkunde::enterEditMode()
 {
     FrmUrkunde &urkunde = t->program.frmUrkunde();
     Drive::click(urkunde.ctl("cmdEdit"));
     Drive::type(t->program.frmPasswort().ctl("txtPasswort"), t->vars().PasswortAktuell);
     Drive::click(t->program.frmPasswort().ctl("cmdOK"));
-    QCOMPARE(urkunde.EditierModus, qint16(-1));
+    return urkunde.EditierModus == -1;
 }
 
 void TestUrkunde::store(const QString &key, const QString &value)
@@ -133,7 +137,8 @@ QPointF TestUrkunde::centre(const Control &text) const
 
 void TestUrkunde::emptyStoreGivesTheDefaultLayout()
 {
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     QCOMPARE(urkunde.window()->windowTitle(), "Zeigerdiplom Urkunde");
     QCOMPARE(urkunde.window()->windowModality(), Qt::ApplicationModal);
     QVERIFY(t->program.frmAuswahl().isLoaded());
@@ -181,7 +186,8 @@ void TestUrkunde::nameAndScoreShown()
     t->vars().Schueler = name;
     t->vars().PunkteFang = fang;
     t->vars().PunkteLaby = laby;
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     QCOMPARE(urkunde.ctl("cmdLabel", 0).caption(), name);
     QCOMPARE(urkunde.ctl("cmdLabel", 1).caption(), score);
     QVERIFY(t->exits.isEmpty());
@@ -215,7 +221,7 @@ void TestUrkunde::systemWideLayoutCountsAsTheUsersOwn()
 
     // "Speichern" writes the user's store, which wins from then on; the system file stays.
     FrmUrkunde &urkunde = t->program.frmUrkunde();
-    enterEditMode();
+    QVERIFY(enterEditMode());
     urkunde.ctl("cmdLabel", 0).move(120, 240);
     Drive::click(urkunde.ctl("cmdSpeichern"));
     QVERIFY(t->boxes.shown.isEmpty());
@@ -232,8 +238,9 @@ void TestUrkunde::systemWideLayoutCountsAsTheUsersOwn()
 
 void TestUrkunde::layoutRoundTripsThroughTheStore()
 {
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     Control &name = urkunde.ctl("cmdLabel", 0);
     Control &score = urkunde.ctl("cmdLabel", 1);
     name.move(-300.5f, 4440);
@@ -255,7 +262,7 @@ void TestUrkunde::layoutRoundTripsThroughTheStore()
     QCOMPARE(stored("Schriftgr1"), "10,5");
 
     Drive::click(urkunde.ctl("cmdBeenden"));
-    open();
+    QVERIFY(open());
     Control &name2 = urkunde.ctl("cmdLabel", 0);
     Control &score2 = urkunde.ctl("cmdLabel", 1);
     QCOMPARE(name2.left(), -300.5f);
@@ -266,7 +273,7 @@ void TestUrkunde::layoutRoundTripsThroughTheStore()
     QCOMPARE(score2.font().size, 10.5f);
 
     // Storing again unchanged writes the same texts.
-    enterEditMode();
+    QVERIFY(enterEditMode());
     Drive::click(urkunde.ctl("cmdSpeichern"));
     QCOMPARE(stored("Urkunde0Y"), "-300,5");
     QCOMPARE(stored("Schriftgr0"), "10,5");
@@ -291,8 +298,9 @@ void TestUrkunde::failedStoreKeepsEditModeAndTheFile()
                                               : QByteArray("<unreadable>");
     };
     const QByteArray before = contents();
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     urkunde.ctl("cmdLabel", 0).move(700, 900);
 
     const QString locked = how == "folder" ? QFileInfo(path).absolutePath() : path;
@@ -330,6 +338,7 @@ void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("expected");
+    // clang-format off
     QTest::newRow("Top of the name: word") << "Urkunde0X" << "oben" << 10.0f;
     QTest::newRow("Left of the name: empty") << "Urkunde0Y" << "" << 10.0f;
     QTest::newRow("Left of the score: not a number") << "Urkunde1Y" << "nan" << 10.0f;
@@ -343,6 +352,7 @@ void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault_data()
     QTest::newRow("size not a number") << "Schriftgr0" << "NaN" << 10.0f;
     QTest::newRow("size huge") << "Schriftgr0" << "1e9" << 10.0f;
     QTest::newRow("size fraction") << "Schriftgr0" << "26,25" << 26.25f;
+    // clang-format on
 }
 
 void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault()
@@ -351,7 +361,8 @@ void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault()
     QFETCH(QString, text);
     QFETCH(float, expected);
     store(key, text);
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     QVERIFY(t->exits.isEmpty());
     QVERIFY(t->boxes.shown.isEmpty());
     const Control &name = urkunde.ctl("cmdLabel", 0);
@@ -419,13 +430,12 @@ void TestUrkunde::backgroundPictureBesideTheProgram()
     blue.fill(QColor(0, 0, 255));
     auto write = [&](const QByteArray &bytes) {
         QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
     if (file == "garbage") {
-        write("BM this is no picture");
+        QVERIFY(write("BM this is no picture"));
     } else if (file == "empty") {
-        write({});
+        QVERIFY(write({}));
     } else if (file == "truncated") {
         QVERIFY(blue.save(path, "BMP"));
         QFile f(path);
@@ -434,20 +444,21 @@ void TestUrkunde::backgroundPictureBesideTheProgram()
     } else if (file == "png") {
         QVERIFY(blue.save(path, "PNG"));
     } else if (file == "huge header") {
-        write(bitmap(20000, 20000, QByteArray(20000, '\x7f')));
+        QVERIFY(write(bitmap(20000, 20000, QByteArray(20000, '\x7f'))));
     } else if (file == "bomb") {
         // Each row ends at once: 20000 bytes that decode into 100 MB.
         QByteArray rows;
         for (int y = 0; y < 10000; ++y)
             rows += QByteArray("\x00\x00", 2);
-        write(bitmap(10000, 10000, rows + QByteArray("\x00\x01", 2)));
+        QVERIFY(write(bitmap(10000, 10000, rows + QByteArray("\x00\x01", 2))));
     } else if (file == "wide") {
-        write(bitmap(4097, 2, QByteArray(4100 * 2, '\x7f')));
+        QVERIFY(write(bitmap(4097, 2, QByteArray(4100 * 2, '\x7f'))));
     } else if (file == "blue") {
         QVERIFY(blue.save(path, "BMP"));
     }
     const long peakBefore = peakKilobytes();
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     // A picture from disk never costs more than a few dozen megabytes.
     QVERIFY2(peakKilobytes() - peakBefore < 64 * 1024, qPrintable(QString::number(peakKilobytes() - peakBefore)));
     QVERIFY(t->exits.isEmpty());
@@ -467,24 +478,24 @@ void TestUrkunde::backgroundPictureBesideTheProgram()
 void TestUrkunde::backgroundIsReadAtEachOpening()
 {
     const QString path = t->programDir() + "/Urkunde.bmp";
-    const auto openWith = [&](QColor colour) {
+    for (const QColor colour : {QColor(0, 0, 255), QColor(0, 160, 0)}) {
         QImage picture(300, 200, QImage::Format_RGB888);
         picture.fill(colour);
         QFile::remove(path);
         QVERIFY(picture.save(path, "BMP"));
-        FrmUrkunde &urkunde = open();
+        QVERIFY(open());
+        FrmUrkunde &urkunde = t->program.frmUrkunde();
         QCOMPARE(urkunde.window()->grab().toImage().pixelColor(180, 50), colour);
         Drive::click(urkunde.ctl("cmdBeenden"));
         QVERIFY(!urkunde.isLoaded());
-    };
-    openWith(QColor(0, 0, 255));
-    openWith(QColor(0, 160, 0));
+    }
 }
 
 void TestUrkunde::dragPutsTheSelectedTextsCentreOnThePointer()
 {
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     Control &name = urkunde.ctl("cmdLabel", 0);
     Control &score = urkunde.ctl("cmdLabel", 1);
     const float scoreLeft = score.left();
@@ -511,8 +522,9 @@ void TestUrkunde::dragPutsTheSelectedTextsCentreOnThePointer()
 
 void TestUrkunde::dragFollowsOverButtonsAndBeyondTheEdge()
 {
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     Control &name = urkunde.ctl("cmdLabel", 0);
     QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(300, 300));
     // Over "Drucken", then past the window's left edge.
@@ -544,9 +556,10 @@ void TestUrkunde::movesThatMoveNothing()
     QFETCH(bool, editMode);
     QFETCH(QString, pressOn);
     QFETCH(QList<int>, buttons);
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     if (editMode)
-        enterEditMode();
+        QVERIFY(enterEditMode());
     Control &name = urkunde.ctl("cmdLabel", 0);
     name.move(3000, 3000);
     const QPointF before = centre(name);
@@ -567,13 +580,14 @@ void TestUrkunde::movesThatMoveNothing()
 
 void TestUrkunde::selectionOutlivesTheScreen()
 {
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     Drive::click(urkunde.ctl("cmdLabel", 1));
     Drive::click(urkunde.ctl("cmdBeenden"));
     QVERIFY(!urkunde.isLoaded());
-    open();
+    QVERIFY(open());
     QCOMPARE(urkunde.AktivesLabel, qint16(1));
-    enterEditMode();
+    QVERIFY(enterEditMode());
     QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(200, 200));
     QTest::mouseMove(window(), QPoint(210, 200));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(210, 200));
@@ -582,7 +596,8 @@ void TestUrkunde::selectionOutlivesTheScreen()
 
 void TestUrkunde::outsideEditModeOnlyMessages()
 {
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     t->dialogs.fontAnswer = FontChoice{{"Courier", 30}, DesignColors::Red};
     Drive::click(urkunde.ctl("cmdSchrift"));
     Drive::click(urkunde.ctl("cmdSpeichern"));
@@ -600,8 +615,9 @@ void TestUrkunde::outsideEditModeOnlyMessages()
 
 void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
 {
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     // Both texts start in 10 pt; what 20.25 pt measures is each release's font rounding, so the
     // texts are held against their own size before the change.
     QSizeF before[2];
@@ -645,7 +661,7 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
     Drive::click(urkunde.ctl("cmdSchrift"));
     Drive::click(urkunde.ctl("cmdSpeichern"));
     Drive::click(urkunde.ctl("cmdBeenden"));
-    open();
+    QVERIFY(open());
     for (int index : {0, 1}) {
         const Control &text = urkunde.ctl("cmdLabel", index);
         QCOMPARE(text.font().face, chosen.face);
@@ -654,7 +670,7 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
         QCOMPARE(text.foreColor(), DesignColors::WindowText);
     }
     // A new load, a new dialog component: its own settings again.
-    enterEditMode();
+    QVERIFY(enterEditMode());
     Drive::click(urkunde.ctl("cmdSchrift"));
     QCOMPARE(t->dialogs.fontOpenedWith.last().font.face, "Times New Roman");
     QCOMPARE(t->dialogs.fontOpenedWith.last().font.size, 8.0f);
@@ -662,8 +678,9 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
 
 void TestUrkunde::cancelledFontDialogChangesNothing()
 {
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     t->dialogs.fontAnswer.reset();
     Drive::click(urkunde.ctl("cmdSchrift"));
     QCOMPARE(t->dialogs.fontOpenedWith.size(), 1);
@@ -675,9 +692,10 @@ void TestUrkunde::cancelledFontDialogChangesNothing()
 
 void TestUrkunde::printGivesOnePageWithPictureTextsAndNoButtons()
 {
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     // Both texts in a colour found nowhere else, to find them on the page.
-    enterEditMode();
+    QVERIFY(enterEditMode());
     t->dialogs.fontAnswer = FontChoice{{"Arial", 36, true}, 0x00FF00FF};
     Drive::click(urkunde.ctl("cmdSchrift"));
     urkunde.ctl("cmdLabel", 0).move(4440, 2040);
@@ -829,10 +847,11 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     }
     const bool ownPicture = beside == Beside::SchoolsOwn;
     t->vars().Schueler = QStringLiteral("Jonas Wüst");
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     urkunde.ctl("cmdLabel", 0).move(4440, 2040);
     urkunde.ctl("cmdLabel", 1).move(5175, 5160);
-    enterEditMode();
+    QVERIFY(enterEditMode());
     t->dialogs.fontAnswer = FontChoice{{"Arial", 36, true}, 0x00000000};
     Drive::click(urkunde.ctl("cmdSchrift"));
     Drive::click(urkunde.ctl("cmdEdit"));
@@ -994,7 +1013,8 @@ void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace()
     QVERIFY(QFile::copy(SHIPPED_PICTURE, t->programDir() + "/Urkunde.bmp"));
     t->vars().Schueler = name;
     t->vars().PunkteFang = points;
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     QVERIFY(urkunde.ctl("cmdLabel", 0).font().size >= 24);
     QTemporaryDir out;
     t->dialogs.pdfFile = out.filePath("urkunde.pdf");
@@ -1071,7 +1091,8 @@ void TestUrkunde::alignmentPlacesTheEdgeItNames()
         TestFiles::write(t->settings.filePath("Zeigerdiplom"), account);
     for (const QString name : {"Mia", "Maximilian Schönberger"}) {
         t->vars().Schueler = name;
-        const Control &text = open().ctl("cmdLabel", 0);
+        QVERIFY(open());
+        const Control &text = t->program.frmUrkunde().ctl("cmdLabel", 0);
         QVERIFY(text.width() > 0);
         QCOMPARE(text.left(), anchor - share * text.width());
         Drive::click(t->program.frmUrkunde().ctl("cmdBeenden"));
@@ -1083,8 +1104,10 @@ void TestUrkunde::pageFollowsTheMachinesPaper_data()
 {
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QString>("pageSize");
+    // clang-format off
     QTest::newRow("A4") << "a4" << "842 x 595";
     QTest::newRow("Letter") << "letter" << "792 x 612";
+    // clang-format on
 }
 
 // For a PDF file the paper is the machine's, as libpaper says; the certificate lies landscape
@@ -1096,7 +1119,8 @@ void TestUrkunde::pageFollowsTheMachinesPaper()
     QTemporaryDir out;
     TestFiles::write(out.filePath("papersize"), paper.toLatin1() + "\n");
     qputenv("PAPERCONF", QFile::encodeName(out.filePath("papersize")));
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     t->dialogs.pdfFile = out.filePath("urkunde.pdf");
     Drive::click(urkunde.ctl("cmdDrucken"));
     qunsetenv("PAPERCONF");
@@ -1106,7 +1130,8 @@ void TestUrkunde::pageFollowsTheMachinesPaper()
 
 void TestUrkunde::cancelledOrFailedPrintLeavesTheButtons()
 {
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     t->dialogs.pdfFile.clear();
     Drive::click(urkunde.ctl("cmdDrucken"));
     QCOMPARE(t->dialogs.printerDialogs, 1);
@@ -1136,7 +1161,8 @@ void TestUrkunde::onlyAVerdictOfExactlyMinusOneOpensEditMode()
 {
     QFETCH(int, verdict);
     QFETCH(int, editMode);
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     Drive::click(urkunde.ctl("cmdEdit"));
     FrmPasswort &prompt = t->program.frmPasswort();
     QVERIFY(prompt.isLoaded());
@@ -1157,8 +1183,9 @@ void TestUrkunde::leavingEndsEditMode_data()
 void TestUrkunde::leavingEndsEditMode()
 {
     QFETCH(bool, titleBar);
-    FrmUrkunde &urkunde = open();
-    enterEditMode();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
+    QVERIFY(enterEditMode());
     if (titleBar)
         urkunde.window()->close();
     else
@@ -1167,7 +1194,7 @@ void TestUrkunde::leavingEndsEditMode()
     QCOMPARE(urkunde.EditierModus, qint16(0));
     FrmAuswahl &hub = t->program.frmAuswahl();
     QVERIFY(hub.isLoaded());
-    open();
+    QVERIFY(open());
     QCOMPARE(urkunde.EditierModus, qint16(0));
     QCOMPARE(urkunde.ctl("cmdEdit").caption(), "&Editieren");
     QVERIFY(t->exits.isEmpty());
@@ -1175,7 +1202,8 @@ void TestUrkunde::leavingEndsEditMode()
 
 void TestUrkunde::accessKeysAndTabOrder()
 {
-    FrmUrkunde &urkunde = open();
+    QVERIFY(open());
+    FrmUrkunde &urkunde = t->program.frmUrkunde();
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         order << Drive::focused(urkunde)->objectName();
