@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reading aloud through the desktop's real speech service, recorded from a sound sink:
 #  - switched on in the classroom file: the name screen's prompt when it opens; the
 #    instructions, heard while they are open and silent within half a second of "Gelesen";

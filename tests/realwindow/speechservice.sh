@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's speech service for one test, every folder of it private: a PulseAudio server
 # with a null sink whose monitor is recorded from the start, and a configuration under which
 # speech-dispatcher, started on demand by the program's speech library, speaks German through

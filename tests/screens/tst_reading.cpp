@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
