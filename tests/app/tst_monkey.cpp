@@ -364,5 +364,5 @@ void TestMonkey::randomInput()
     t.reset();
 }
 
-ZD_TEST_MAIN(TestMonkey)
+ZD_TEST_MAIN(TestMonkey, configureApplication)
 #include "tst_monkey.moc"

@@ -291,5 +291,5 @@ void TestSoak::tenThousandRoundTrips()
         QCOMPARE(screen->isLoaded(), screen == &t->program.frmAuswahl());
 }
 
-ZD_TEST_MAIN(TestSoak)
+ZD_TEST_MAIN(TestSoak, configureApplication)
 #include "tst_soak.moc"

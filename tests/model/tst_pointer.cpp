@@ -311,5 +311,5 @@ void TestPointer::rasterPictureAtTwiceThePixelsReadsItsLargerSibling()
     QCOMPARE(picture.toImage().pixelColor(5, 5), shown);
 }
 
-ZD_MODEL_TEST_MAIN(TestPointer)
+ZD_TEST_MAIN(TestPointer, configureToolkit)
 #include "tst_pointer.moc"

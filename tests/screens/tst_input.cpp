@@ -345,5 +345,5 @@ void TestInput::closeBox()
     QVERIFY(QDir(t->configRoot()).isEmpty());
 }
 
-ZD_TEST_MAIN(TestInput)
+ZD_TEST_MAIN(TestInput, configureApplication)
 #include "tst_input.moc"

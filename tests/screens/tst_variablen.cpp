@@ -80,5 +80,5 @@ void TestVariablen::resetScoreClearsOnlyTheScore()
     QCOMPARE(v.PasswortAktuell, "x");
 }
 
-ZD_TEST_MAIN(TestVariablen)
+ZD_TEST_MAIN(TestVariablen, configureApplication)
 #include "tst_variablen.moc"

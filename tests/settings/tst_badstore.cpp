@@ -116,5 +116,5 @@ void TestBadStore::badFile()
     }
 }
 
-ZD_TEST_MAIN(TestBadStore)
+ZD_TEST_MAIN(TestBadStore, configureApplication)
 #include "tst_badstore.moc"

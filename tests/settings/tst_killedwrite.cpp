@@ -96,5 +96,5 @@ void TestKilledWrite::killedWhileStoring()
              QStringList({".Zeigerdiplom.conf.lock", "Zeigerdiplom.conf"}));
 }
 
-ZD_TEST_MAIN(TestKilledWrite)
+ZD_TEST_MAIN(TestKilledWrite, configureApplication)
 #include "tst_killedwrite.moc"

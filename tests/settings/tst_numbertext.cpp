@@ -88,5 +88,5 @@ void TestNumberText::parse()
         QCOMPARE(*parsed, value);
 }
 
-ZD_TEST_MAIN(TestNumberText)
+ZD_TEST_MAIN(TestNumberText, configureApplication)
 #include "tst_numbertext.moc"

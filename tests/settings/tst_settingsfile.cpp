@@ -201,5 +201,5 @@ void TestSettingsFile::outsideEditIsSeenAtTheNextRead()
     }
 }
 
-ZD_TEST_MAIN(TestSettingsFile)
+ZD_TEST_MAIN(TestSettingsFile, configureApplication)
 #include "tst_settingsfile.moc"

@@ -118,5 +118,5 @@ void TestSettingsStore::unreadableStoreGivesTheDefault()
     QCOMPARE(m_store->ReadSetting(App, Section, "Passwort", QStringLiteral("731904")), "731904");
 }
 
-ZD_TEST_MAIN(TestSettingsStore)
+ZD_TEST_MAIN(TestSettingsStore, configureApplication)
 #include "tst_settingsstore.moc"

@@ -419,5 +419,5 @@ void TestStoreFaults::changeKeepsAHashedPasswordHidden()
     }
 }
 
-ZD_TEST_MAIN(TestStoreFaults)
+ZD_TEST_MAIN(TestStoreFaults, configureApplication)
 #include "tst_storefaults.moc"

@@ -191,5 +191,5 @@ void TestSystemSettings::systemFoldersFromTheEnvironment()
     QCOMPARE(found, roots);
 }
 
-ZD_TEST_MAIN(TestSystemSettings)
+ZD_TEST_MAIN(TestSystemSettings, configureApplication)
 #include "tst_systemsettings.moc"

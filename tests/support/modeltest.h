@@ -5,10 +5,10 @@
 #include "model/navigator.h"
 #include "model/screen.h"
 #include "model/toolkit.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QList>
-#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -60,14 +60,3 @@ void moveOver(Screen &screen, QPointF twips, Qt::MouseButtons held = Qt::NoButto
 void settle();
 
 } // namespace Drive
-
-// QTEST_MAIN with the screen model's toolkit set-up and a fixed German locale.
-#define ZD_MODEL_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QApplication app(argc, argv);                                                              \
-        configureToolkit();                                                                        \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

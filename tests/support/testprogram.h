@@ -81,14 +81,3 @@ public:
     Navigator &nav() { return program.nav(); }
     Variablen &vars() { return program.vars(); }
 };
-
-// QTEST_MAIN with the program's own application set-up and a fixed German locale.
-#define ZD_TEST_MAIN(TestClass)                                                                    \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QApplication app(argc, argv);                                                              \
-        configureApplication(app);                                                                 \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

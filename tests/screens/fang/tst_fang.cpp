@@ -576,5 +576,5 @@ void TestFang::failedSetUpStillOpensTheLevel()
     QVERIFY(broken.exits.isEmpty());
 }
 
-ZD_TEST_MAIN(TestFang)
+ZD_TEST_MAIN(TestFang, configureApplication)
 #include "tst_fang.moc"

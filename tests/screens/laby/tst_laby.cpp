@@ -625,5 +625,5 @@ void TestLaby::pointsStopAtTheLimit()
     QVERIFY(t->exits.isEmpty());
 }
 
-ZD_TEST_MAIN(TestLaby)
+ZD_TEST_MAIN(TestLaby, configureApplication)
 #include "tst_laby.moc"
