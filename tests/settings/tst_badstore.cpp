@@ -1,6 +1,6 @@
 #include "settings/settingsstore.h"
 #include "tests/support/ordinaryuser.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -116,5 +116,5 @@ void TestBadStore::badFile()
     }
 }
 
-ZD_TEST_MAIN(TestBadStore, configureApplication)
+ZD_TEST_MAIN(TestBadStore)
 #include "tst_badstore.moc"

@@ -1,5 +1,5 @@
 #include "settings/numbertext.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QTest>
 
@@ -88,5 +88,5 @@ void TestNumberText::parse()
         QCOMPARE(*parsed, value);
 }
 
-ZD_TEST_MAIN(TestNumberText, configureApplication)
+ZD_TEST_MAIN(TestNumberText)
 #include "tst_numbertext.moc"

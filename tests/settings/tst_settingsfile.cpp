@@ -1,7 +1,7 @@
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
 #include "tests/support/testfiles.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -201,5 +201,5 @@ void TestSettingsFile::outsideEditIsSeenAtTheNextRead()
     }
 }
 
-ZD_TEST_MAIN(TestSettingsFile, configureApplication)
+ZD_TEST_MAIN(TestSettingsFile)
 #include "tst_settingsfile.moc"

@@ -1,5 +1,5 @@
 #include "settings/settingsstore.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,5 +118,5 @@ void TestSettingsStore::unreadableStoreGivesTheDefault()
     QCOMPARE(m_store->ReadSetting(App, Section, "Passwort", QStringLiteral("731904")), "731904");
 }
 
-ZD_TEST_MAIN(TestSettingsStore, configureApplication)
+ZD_TEST_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"

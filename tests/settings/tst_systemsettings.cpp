@@ -3,7 +3,7 @@
 #include "settings/storedkeys.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/testfiles.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,5 +191,5 @@ void TestSystemSettings::systemFoldersFromTheEnvironment()
     QCOMPARE(found, roots);
 }
 
-ZD_TEST_MAIN(TestSystemSettings, configureApplication)
+ZD_TEST_MAIN(TestSystemSettings)
 #include "tst_systemsettings.moc"
