@@ -3,7 +3,6 @@
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/laby/frmlaby.h"
-#include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "tests/support/testprogram.h"
@@ -158,9 +157,7 @@ void TestSoak::enterName()
 {
     FrmStart &start = t->program.frmStart();
     QVERIFY(start.isLoaded());
-    Drive::type(start.ctl("txtName"), QStringLiteral("Kind %1").arg(++m_names));
-    Drive::click(start.ctl("cmdStart"));
-    Drive::click(t->program.frmBedienung().ctl("cmdGelesen"));
+    t->walk(TestProgram::Way::NameScreen, TestProgram::Way::Hub, QStringLiteral("Kind %1").arg(++m_names));
     QVERIFY(!start.isLoaded());
 }
 
