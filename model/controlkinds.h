@@ -2,9 +2,27 @@
 
 #include "model/design.h"
 
+#include <initializer_list>
+
 // What each control kind is, in one place. facts() answers in one switch that names every kind
 // and has no default, so a kind added to ControlKind makes the compiler point here.
 namespace ControlKinds {
+
+// Events, written as a list: {Event::Click, Event::MouseMove}.
+class EventSet
+{
+public:
+    constexpr EventSet(std::initializer_list<Event> events = {})
+    {
+        for (Event event : events)
+            m_bits |= bit(event);
+    }
+    constexpr bool contains(Event event) const { return m_bits & bit(event); }
+
+private:
+    static constexpr unsigned bit(Event event) { return 1u << unsigned(event); }
+    unsigned m_bits = 0;
+};
 
 struct Facts
 {
@@ -18,6 +36,8 @@ struct Facts
     DesignColor backColor = DesignColors::ButtonFace;
     // Its Font applies to its widget; a user control's contents carry their own fonts.
     bool takesFont = false;
+    // The events a handler can be connected to; the screen model refuses one for any other.
+    EventSet raises = {};
 };
 
 Facts facts(ControlKind kind);
