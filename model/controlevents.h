@@ -11,9 +11,9 @@
 class Control;
 class QObject;
 
-// Which signal of a control's widget raises which event. Each event is one switch that names
-// every kind and has no default: a kind that cannot raise the event answers false, and the
-// screen model refuses to connect a handler to it.
+// Connects a handler to an event of a control. Which kinds raise which events is a fact of the
+// kinds table (controlkinds.h): for an event its kind does not raise, a connect answers false,
+// and the screen model refuses the handler.
 namespace ControlEvents {
 
 bool connectClick(const Control &control, QObject *context, std::function<void()> slot);

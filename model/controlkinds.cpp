@@ -9,9 +9,13 @@ Facts facts(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Button:
-        return {.windowed = true, .focusable = true, .takesFont = true, .showsCaption = true};
+        return {.windowed = true,
+                .focusable = true,
+                .takesFont = true,
+                .raises = {Event::Click, Event::MouseDown, Event::MouseMove},
+                .showsCaption = true};
     case ControlKind::Label:
-        return {.takesFont = true, .showsCaption = true};
+        return {.takesFont = true, .raises = {Event::Click, Event::MouseMove}, .showsCaption = true};
     case ControlKind::TextBox:
         return {.windowed = true,
                 .focusable = true,
@@ -20,19 +24,20 @@ Facts facts(ControlKind kind)
                 .backColor = DesignColors::WindowBackground,
                 .takesFont = true};
     case ControlKind::Image:
-        return {.takesFont = true};
+        return {.takesFont = true, .raises = {Event::Click, Event::MouseMove}};
     case ControlKind::PictureBox:
-        return {.windowed = true, .takesFont = true};
+        return {.windowed = true, .takesFont = true, .raises = {Event::Click, Event::MouseMove}};
     case ControlKind::Line:
         return {.foreColor = DesignColors::WindowText};
     case ControlKind::Timer:
-        return {};
+        return {.raises = {Event::Timer}};
     case ControlKind::Frame:
-        return {.windowed = true, .takesFont = true};
+        return {.windowed = true, .takesFont = true, .raises = {Event::Click, Event::MouseMove}};
     case ControlKind::CommonDialog:
         // No widget: its font is the setting its font dialog opens with.
         return {.takesFont = true};
     case ControlKind::UserControl:
+        // It handles its own clicks.
         return {.windowed = true, .focusable = true};
     }
     Q_UNREACHABLE();

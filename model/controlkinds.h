@@ -5,9 +5,27 @@
 
 #include "model/design.h"
 
+#include <initializer_list>
+
 // What each control kind is, in one place. facts() answers in one switch that names every kind
 // and has no default, so a kind added to ControlKind makes the compiler point here.
 namespace ControlKinds {
+
+// Events, written as a list: {Event::Click, Event::MouseMove}.
+class EventSet
+{
+public:
+    constexpr EventSet(std::initializer_list<Event> events = {})
+    {
+        for (Event event : events)
+            m_bits |= bit(event);
+    }
+    constexpr bool contains(Event event) const { return m_bits & bit(event); }
+
+private:
+    static constexpr unsigned bit(Event event) { return 1u << unsigned(event); }
+    unsigned m_bits = 0;
+};
 
 struct Facts
 {
@@ -21,6 +39,8 @@ struct Facts
     DesignColor backColor = DesignColors::ButtonFace;
     // Its Font applies to its widget; a user control's contents carry their own fonts.
     bool takesFont = false;
+    // The events a handler can be connected to; the screen model refuses one for any other.
+    EventSet raises = {};
     // Shows its caption, which is read aloud when the pointer rests on it. A text box's text
     // never is: it may be a password.
     bool showsCaption = false;

@@ -218,14 +218,15 @@ void Screen::on(const QString &control, Event event, std::function<void(const Ev
 void Screen::onForm(Event event, std::function<void(const EventArgs &)> handler)
 {
     const int generation = m_generation;
+    DesignEvents *events = m_window->designEvents();
     switch (event) {
     case Event::Click:
-        connect(m_window, &ScreenWindow::clicked, this, [this, generation, handler] {
+        connect(events, &DesignEvents::click, this, [this, generation, handler] {
             deliver(generation, Source::Input, [&] { handler(EventArgs()); });
         });
         return;
     case Event::MouseMove:
-        connect(m_window, &ScreenWindow::mouseMoved, this, [this, generation, handler](const MouseArgs &m) {
+        connect(events, &DesignEvents::mouseMove, this, [this, generation, handler](const MouseArgs &m) {
             const EventArgs args{NoIndex, m.button, m.shift, Twips::fromPixels(m.position.x()),
                                  Twips::fromPixels(m.position.y()), {}};
             deliver(generation, Source::Input, [&] { handler(args); });

@@ -10,8 +10,11 @@
 
 DesignButton::DesignButton(QWidget *parent)
     : QPushButton(parent)
+    , m_events(new DesignEvents(this))
 {
     setAutoDefault(false);
+    // A button's Click comes from the keyboard as well: Space, Enter and its access key.
+    connect(this, &QAbstractButton::clicked, m_events, &DesignEvents::click);
 }
 
 void DesignButton::setGraphical(bool graphical)
@@ -35,7 +38,7 @@ void DesignButton::setPicture(const QPixmap &picture)
 void DesignButton::mousePressEvent(QMouseEvent *event)
 {
     QPointer<DesignButton> self(this);
-    Q_EMIT mouseDown(mouseArgs(event, false));
+    m_events->reportPress(event);
     // The handler may have disabled this button or unloaded its screen; a press on either must
     // not go on to become a click.
     if (!self || !isEnabled() || !isVisible()) {
@@ -51,7 +54,7 @@ void DesignButton::mousePressEvent(QMouseEvent *event)
 void DesignButton::mouseMoveEvent(QMouseEvent *event)
 {
     QPointer<DesignButton> self(this);
-    Q_EMIT mouseMoved(mouseArgs(event, true));
+    m_events->reportMove(event);
     if (self && isVisible())
         QPushButton::mouseMoveEvent(event);
 }

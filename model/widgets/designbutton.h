@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "model/widgets/mouseargs.h"
+#include "model/widgets/designevents.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -18,16 +18,13 @@ public:
     void setFaceColor(const QColor &color);
     void setPicture(const QPixmap &picture);
 
-Q_SIGNALS:
-    void mouseDown(const MouseArgs &args);
-    void mouseMoved(const MouseArgs &args);
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    DesignEvents *m_events;
     bool m_graphical = false;
     QColor m_face;
     QPixmap m_picture;

@@ -3,22 +3,13 @@
 
 #pragma once
 
-#include "model/widgets/mouseargs.h"
+#include "model/widgets/designevents.h"
 
 #include <QFrame>
 
-class DesignFrame : public QFrame
+class DesignFrame : public ReportsMouse<QFrame>
 {
     Q_OBJECT
 public:
     explicit DesignFrame(QWidget *parent);
-
-Q_SIGNALS:
-    void clicked();
-    void mouseMoved(const MouseArgs &args);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 };

@@ -5,11 +5,10 @@
 
 #include "model/designtext.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 DesignLabel::DesignLabel(QWidget *parent)
-    : QLabel(parent)
+    : ReportsMouse<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
     setMargin(0);
@@ -48,21 +47,4 @@ void DesignLabel::paintEvent(QPaintEvent *)
             x = width() - lineWidth;
         text.draw(p, QPoint(x, top), all.at(i), fitInto);
     }
-}
-
-void DesignLabel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void DesignLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (isClick(event, this))
-        Q_EMIT clicked();
-}
-
-void DesignLabel::mouseMoveEvent(QMouseEvent *event)
-{
-    Q_EMIT mouseMoved(mouseArgs(event, true));
 }

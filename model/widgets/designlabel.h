@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "model/widgets/mouseargs.h"
+#include "model/widgets/designevents.h"
 
 #include <QLabel>
 
 // A label sets its text itself, with the whole-pixel widths of the classic desktop, so that it
 // wraps where the designs expect and every glyph it draws lies inside it.
-class DesignLabel : public QLabel
+class DesignLabel : public ReportsMouse<QLabel>
 {
     Q_OBJECT
 public:
@@ -18,15 +18,8 @@ public:
     // The caption's lines as they are drawn at the label's present width.
     QStringList lines() const;
 
-Q_SIGNALS:
-    void clicked();
-    void mouseMoved(const MouseArgs &args);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     // The lines last wrapped, and what they were wrapped for; labels repaint far more often

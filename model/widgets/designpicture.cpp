@@ -5,11 +5,10 @@
 
 #include "model/pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 DesignPicture::DesignPicture(QWidget *parent)
-    : QWidget(parent)
+    : ReportsMouse<QWidget>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -62,21 +61,4 @@ void DesignPicture::paintEvent(QPaintEvent *)
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void DesignPicture::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void DesignPicture::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (isClick(event, this))
-        Q_EMIT clicked();
-}
-
-void DesignPicture::mouseMoveEvent(QMouseEvent *event)
-{
-    Q_EMIT mouseMoved(mouseArgs(event, true));
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "model/widgets/mouseargs.h"
+#include "model/widgets/designevents.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,7 +12,7 @@
 
 // An image or a picture box: a picture drawn stretched or at its own size, with an optional
 // single black border and, for picture boxes, a background colour.
-class DesignPicture : public QWidget
+class DesignPicture : public ReportsMouse<QWidget>
 {
     Q_OBJECT
 public:
@@ -24,15 +24,8 @@ public:
     void setBorder(bool border);
     void setBackground(std::optional<QColor> color);
 
-Q_SIGNALS:
-    void clicked();
-    void mouseMoved(const MouseArgs &args);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     QString m_source;

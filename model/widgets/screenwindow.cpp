@@ -13,7 +13,7 @@
 #include <QWindow>
 
 ScreenWindow::ScreenWindow(Qt::WindowFlags flags)
-    : QWidget(nullptr, flags)
+    : ReportsMouse<QWidget>(nullptr, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
@@ -145,23 +145,6 @@ bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
             Q_EMIT keyPressed(key->text());
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ScreenWindow::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void ScreenWindow::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (isClick(event, this))
-        Q_EMIT clicked();
-}
-
-void ScreenWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    Q_EMIT mouseMoved(mouseArgs(event, true));
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

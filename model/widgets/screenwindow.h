@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "model/widgets/mouseargs.h"
+#include "model/widgets/designevents.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -13,7 +13,7 @@
 
 // The top-level window of a screen. Enter presses the focused button or else the Default
 // button, Esc the Cancel button; the frame's close command is reported, never carried out here.
-class ScreenWindow : public QWidget
+class ScreenWindow : public ReportsMouse<QWidget>
 {
     Q_OBJECT
 public:
@@ -29,16 +29,11 @@ public:
     void allowClose() { m_closing = true; }
 
 Q_SIGNALS:
-    void clicked();
     void keyPressed(const QString &text);
-    void mouseMoved(const MouseArgs &args);
     void closeRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;

@@ -4,9 +4,8 @@
 #include "screens/splash/linkcontrols.h"
 
 #include "assets/assets.h"
+#include "model/controlevents.h"
 #include "model/navigator.h"
-#include "model/widgets/designlabel.h"
-#include "model/widgets/designpicture.h"
 #include "screens/splash/velmstift.h"
 
 #include <QMouseEvent>
@@ -60,14 +59,8 @@ LinkControl::LinkControl(QWidget *container, const LinkType &type)
     setProperty("type", type.name);
     setToolTip(type.toolTip);
     // A click counts where the hand shows: on the contents, or anywhere on the control.
-    for (const ControlSpec &spec : type.design.controls) {
-        QWidget *part = ctl(spec.name).widget();
-        auto click = [this] { handle([this] { Click(); }); };
-        if (auto *label = qobject_cast<DesignLabel *>(part))
-            connect(label, &DesignLabel::clicked, this, click);
-        else if (auto *picture = qobject_cast<DesignPicture *>(part))
-            connect(picture, &DesignPicture::clicked, this, click);
-    }
+    for (const ControlSpec &spec : type.design.controls)
+        ControlEvents::connectClick(ctl(spec.name), this, [this] { handle([this] { Click(); }); });
 }
 
 void LinkControl::mouseReleaseEvent(QMouseEvent *event)

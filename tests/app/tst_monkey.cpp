@@ -367,5 +367,5 @@ void TestMonkey::randomInput()
     t.reset();
 }
 
-ZD_TEST_MAIN(TestMonkey)
+ZD_TEST_MAIN(TestMonkey, configureApplication)
 #include "tst_monkey.moc"

@@ -6,7 +6,6 @@
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/laby/frmlaby.h"
-#include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
 #include "tests/support/testprogram.h"
@@ -161,9 +160,7 @@ void TestSoak::enterName()
 {
     FrmStart &start = t->program.frmStart();
     QVERIFY(start.isLoaded());
-    Drive::type(start.ctl("txtName"), QStringLiteral("Kind %1").arg(++m_names));
-    Drive::click(start.ctl("cmdStart"));
-    Drive::click(t->program.frmBedienung().ctl("cmdGelesen"));
+    t->walk(TestProgram::Way::NameScreen, TestProgram::Way::Hub, QStringLiteral("Kind %1").arg(++m_names));
     QVERIFY(!start.isLoaded());
 }
 
@@ -294,5 +291,5 @@ void TestSoak::tenThousandRoundTrips()
         QCOMPARE(screen->isLoaded(), screen == &t->program.frmAuswahl());
 }
 
-ZD_TEST_MAIN(TestSoak)
+ZD_TEST_MAIN(TestSoak, configureApplication)
 #include "tst_soak.moc"

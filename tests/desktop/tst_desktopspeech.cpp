@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "desktop/desktopspeech.h"
+#include "tests/support/testmain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,5 +72,5 @@ void TestDesktopSpeech::voiceThatCannotSpeakSaysSoOnceAndGoesSilent()
     QVERIFY2(said.startsWith("Zeigerdiplom liest nicht vor: "), qPrintable(said));
 }
 
-QTEST_GUILESS_MAIN(TestDesktopSpeech)
+ZD_TEST_MAIN(TestDesktopSpeech)
 #include "tst_desktopspeech.moc"

@@ -192,16 +192,6 @@ void TestDialogs::qtDialogsSpeakGerman()
     QVERIFY2(englishIn(textsOf(message)).isEmpty(), qPrintable(englishIn(textsOf(message)).join('|')));
 }
 
-// The desktop's dialogs as the program sets them up: the toolkit, and Qt's German texts.
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    configureToolkit();
-    installQtTranslations(app);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TestDialogs test;
-    return QTest::qExec(&test, argc, argv);
-}
 void TestDialogs::paperFileReadAsLibpaperReadsIt_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -232,4 +222,12 @@ void TestDialogs::paperFileReadAsLibpaperReadsIt()
     QCOMPARE(found.key(), paper);
 }
 
+// The desktop's dialogs as the program sets them up: the toolkit, and Qt's German texts.
+static void configureDialogs(QApplication &app)
+{
+    configureToolkit();
+    installQtTranslations(app);
+}
+
+ZD_TEST_MAIN(TestDialogs, configureDialogs)
 #include "tst_dialogs.moc"

@@ -124,5 +124,5 @@ void TestWindowManager::openboxGetsAWindowTypeWithoutMinimise()
     QCOMPARE(WindowHints::windowTypes(windowManager, minimisable), types);
 }
 
-ZD_MODEL_TEST_MAIN(TestWindowManager)
+ZD_TEST_MAIN(TestWindowManager, configureToolkit)
 #include "tst_windowmanager.moc"

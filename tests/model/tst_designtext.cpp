@@ -86,5 +86,5 @@ void TestDesignText::aWordTooWideStaysWholeAndIsSetCloser()
     QCOMPARE(text.width("Punkte", 50), text.width("Punkte") - 6);
 }
 
-ZD_MODEL_TEST_MAIN(TestDesignText)
+ZD_TEST_MAIN(TestDesignText, configureToolkit)
 #include "tst_designtext.moc"

@@ -327,5 +327,5 @@ void TestNavigation::windowUnloadedUnderAMessageBoxOutlivesTheHandlerWaitingForI
     QVERIFY(m_exits.isEmpty());
 }
 
-ZD_MODEL_TEST_MAIN(TestNavigation)
+ZD_TEST_MAIN(TestNavigation, configureToolkit)
 #include "tst_navigation.moc"

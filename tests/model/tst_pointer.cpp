@@ -45,6 +45,8 @@ private Q_SLOTS:
     void cleanup();
     void movementGoesToTheControlBeneath_data();
     void movementGoesToTheControlBeneath();
+    void pressAndReleaseRaiseWhatTheKindRaises_data();
+    void pressAndReleaseRaiseWhatTheKindRaises();
     void controlWithoutHandlerKeepsItsMovements();
     void pressedControlKeepsThePointerUntilReleased();
     void holdOutlastsAModalWindow();
@@ -132,6 +134,62 @@ void TestPointer::movementGoesToTheControlBeneath()
     if (held)
         Drive::pointerRelease(form, at, button);
     QCOMPARE(m_moves, QStringList{reported});
+}
+
+void TestPointer::pressAndReleaseRaiseWhatTheKindRaises_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QPointF>("releasedAt");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("raised");
+    // Each press lies away from the one before, so that none makes a double click.
+    QTest::newRow("button, left") << QPointF(450, 450) << QPointF(450, 450) << int(Qt::LeftButton)
+                                  << QStringList{"cmdKnopf MouseDown 1 150 150", "cmdKnopf Click"};
+    QTest::newRow("button, right: no click") << QPointF(450, 450) << QPointF(450, 450) << int(Qt::RightButton)
+                                             << QStringList{"cmdKnopf MouseDown 2 150 150"};
+    QTest::newRow("label") << QPointF(2400, 600) << QPointF(2400, 600) << int(Qt::LeftButton)
+                           << QStringList{"lblText Click"};
+    QTest::newRow("image") << QPointF(2250, 1260) << QPointF(2250, 1260) << int(Qt::LeftButton)
+                           << QStringList{"imgBild Click"};
+    QTest::newRow("picture box") << QPointF(5385, 885) << QPointF(5385, 885) << int(Qt::LeftButton)
+                                 << QStringList{"picBild Click"};
+    QTest::newRow("frame") << QPointF(3930, 1230) << QPointF(3930, 1230) << int(Qt::LeftButton)
+                           << QStringList{"fraRahmen Click"};
+    QTest::newRow("background") << QPointF(4500, 3600) << QPointF(4500, 3600) << int(Qt::LeftButton)
+                                << QStringList{"Form Click"};
+    QTest::newRow("label, right: no click") << QPointF(2400, 600) << QPointF(2400, 600) << int(Qt::RightButton)
+                                            << QStringList();
+    QTest::newRow("label, let go over the background: no click")
+        << QPointF(2250, 450) << QPointF(4500, 3600) << int(Qt::LeftButton) << QStringList();
+}
+
+void TestPointer::pressAndReleaseRaiseWhatTheKindRaises()
+{
+    QFETCH(QPointF, at);
+    QFETCH(QPointF, releasedAt);
+    QFETCH(int, button);
+    QFETCH(QStringList, raised);
+    QStringList events;
+    const auto movements = m_form->wire;
+    m_form->wire = [&events, movements](ModelScreen &s) {
+        movements(s);
+        for (const char *name : {"cmdKnopf", "cmdBild", "lblText", "imgBild", "picBild", "fraRahmen"})
+            s.on(name, Event::Click, [&events, name](const EventArgs &) { events << QStringLiteral("%1 Click").arg(name); });
+        for (const char *name : {"cmdKnopf", "cmdBild"}) {
+            s.on(name, Event::MouseDown, [&events, name](const EventArgs &e) {
+                events << QStringLiteral("%1 MouseDown %2 %3 %4").arg(name).arg(e.button).arg(e.x).arg(e.y);
+            });
+        }
+        s.onForm(Event::Click, [&events](const EventArgs &) { events << "Form Click"; });
+    };
+    ModelScreen &form = open();
+    // The load refuses a handler that its control's kind does not raise.
+    QVERIFY2(m_boxes->shown.isEmpty(), qPrintable(m_boxes->shown.value(0).text));
+    Drive::pointerMove(form, at);
+    Drive::pointerPress(form, at, Qt::MouseButton(button));
+    Drive::pointerMove(form, releasedAt, Qt::MouseButton(button));
+    Drive::pointerRelease(form, releasedAt, Qt::MouseButton(button));
+    QCOMPARE(events, raised);
 }
 
 void TestPointer::controlWithoutHandlerKeepsItsMovements()
@@ -318,5 +376,5 @@ void TestPointer::rasterPictureAtTwiceThePixelsReadsItsLargerSibling()
     QCOMPARE(picture.toImage().pixelColor(5, 5), shown);
 }
 
-ZD_MODEL_TEST_MAIN(TestPointer)
+ZD_TEST_MAIN(TestPointer, configureToolkit)
 #include "tst_pointer.moc"

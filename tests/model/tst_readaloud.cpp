@@ -260,5 +260,5 @@ void TestReadAloud::voiceIsPreparedOnceAfterTheFirstPaint()
     QCOMPARE(m_speech->said.count("prepare"), 1);
 }
 
-ZD_MODEL_TEST_MAIN(TestReadAloud)
+ZD_TEST_MAIN(TestReadAloud, configureToolkit)
 #include "tst_readaloud.moc"

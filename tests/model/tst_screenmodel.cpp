@@ -315,7 +315,7 @@ void TestScreenModel::designFontMapsOntoMetricCompatibleFaces()
     QCOMPARE(QFontInfo(toQFont(spec)).family(), installed);
 }
 
-ZD_MODEL_TEST_MAIN(TestScreenModel)
+ZD_TEST_MAIN(TestScreenModel, configureToolkit)
 void TestScreenModel::screenTellsTheWindowManagerItsBoxes_data()
 {
     QTest::addColumn<bool>("minimisable");

@@ -103,5 +103,5 @@ void TestTickTimer::restartCountsAfresh()
     QCOMPARE(timer.wakeAt(60), 1);
 }
 
-ZD_MODEL_TEST_MAIN(TestTickTimer)
+ZD_TEST_MAIN(TestTickTimer, configureToolkit)
 #include "tst_ticktimer.moc"

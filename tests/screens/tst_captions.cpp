@@ -169,5 +169,5 @@ void TestCaptions::everyWrappedLabelOfTheProgramShowsAllItsLines()
     QVERIFY(checked > 20);
 }
 
-ZD_TEST_MAIN(TestCaptions)
+ZD_TEST_MAIN(TestCaptions, configureApplication)
 #include "tst_captions.moc"

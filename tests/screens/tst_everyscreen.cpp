@@ -54,6 +54,6 @@ void TestEveryScreen::everyScreenConnectsItsHandlers()
     Drive::settle();
 }
 
-ZD_TEST_MAIN(TestEveryScreen)
+ZD_TEST_MAIN(TestEveryScreen, configureApplication)
 
 #include "tst_everyscreen.moc"

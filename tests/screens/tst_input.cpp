@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QHash>
 #include <QPointer>
 #include <QTest>
 
@@ -62,21 +63,15 @@ void TestInput::cleanup()
 
 Screen &TestInput::reach(const QString &screen)
 {
-    t->program.start();
-    if (screen == "frmSplash")
-        return t->program.frmSplash();
-    Drive::key(t->program.frmSplash(), Qt::Key_Space);
-    FrmStart &start = t->program.frmStart();
-    Drive::type(start.ctl("txtName"), "Anna");
-    if (screen == "frmStart")
-        return start;
-    Drive::click(start.ctl("cmdStart"));
-    if (screen == "frmBedienung")
-        return t->program.frmBedienung();
-    Drive::click(t->program.frmBedienung().ctl("cmdGelesen"));
-    FrmAuswahl &hub = t->program.frmAuswahl();
-    if (screen == "frmAuswahl")
-        return hub;
+    using Way = TestProgram::Way;
+    // The name screen is reached with the name already typed.
+    const QHash<QString, Way> onTheWay{{"frmSplash", Way::Splash},
+                                       {"frmStart", Way::NameTyped},
+                                       {"frmBedienung", Way::Instructions},
+                                       {"frmAuswahl", Way::Hub}};
+    if (onTheWay.contains(screen))
+        return t->walk(Way::Unstarted, onTheWay.value(screen), "Anna");
+    FrmAuswahl &hub = t->reachHub("Anna");
     if (screen == "frmMaus1" || screen == "frmWinner") {
         Drive::click(hub.ctl("imgFang", 0));
         FrmMaus &level = t->program.frmMaus(1);
@@ -350,5 +345,5 @@ void TestInput::closeBox()
     QVERIFY(QDir(t->configRoot()).isEmpty());
 }
 
-ZD_TEST_MAIN(TestInput)
+ZD_TEST_MAIN(TestInput, configureApplication)
 #include "tst_input.moc"

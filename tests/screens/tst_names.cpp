@@ -138,5 +138,5 @@ void TestNames::nameShownOnOneLineFromTheLeft()
     QVERIFY(t->boxes.shown.isEmpty());
 }
 
-ZD_TEST_MAIN(TestNames)
+ZD_TEST_MAIN(TestNames, configureApplication)
 #include "tst_names.moc"

@@ -70,10 +70,7 @@ void TestReading::cleanup()
 
 FrmAuswahl &TestReading::reachHub()
 {
-    Drive::type(t->program.frmStart().ctl("txtName"), "Mia");
-    Drive::click(t->program.frmStart().ctl("cmdStart"));
-    Drive::click(t->program.frmBedienung().ctl("cmdGelesen"));
-    return t->program.frmAuswahl();
+    return static_cast<FrmAuswahl &>(t->walk(TestProgram::Way::NameScreen, TestProgram::Way::Hub, "Mia"));
 }
 
 void TestReading::finishLevel(FrmMaus &level)
@@ -210,5 +207,5 @@ void TestReading::settingTurnsReadingAloudOn()
     QCOMPARE(boxes.shown.size(), 0);
 }
 
-ZD_TEST_MAIN(TestReading)
+ZD_TEST_MAIN(TestReading, configureApplication)
 #include "tst_reading.moc"

@@ -205,5 +205,5 @@ void TestStartFlow::closingTheInstructionsStillOpensTheHub()
     QVERIFY(t->exits.isEmpty());
 }
 
-ZD_TEST_MAIN(TestStartFlow)
+ZD_TEST_MAIN(TestStartFlow, configureApplication)
 #include "tst_startflow.moc"

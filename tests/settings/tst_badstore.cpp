@@ -3,7 +3,7 @@
 
 #include "settings/settingsstore.h"
 #include "tests/support/ordinaryuser.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDir>

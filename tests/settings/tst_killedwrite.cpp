@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settings/settingsstore.h"
-#include "tests/support/testprogram.h"
+#include "tests/settings/killedwrite.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,15 @@
 
 #include <csignal>
 
+using namespace KilledWrite;
+
 namespace {
 
 const QString Section = QStringLiteral("Einstellungen/");
-const QStringList LayoutKeys{"Urkunde0X", "Urkunde0Y", "Urkunde1X", "Urkunde1Y",
-                             "Schriftart0", "Schriftart1", "Schriftgr0", "Schriftgr1"};
-// The two layouts the helper stores in turn, as the file holds them.
-const QStringList FirstLayout{"10", "10", "1100", "10", "Arial", "Arial", "10", "10"};
-const QStringList SecondLayout{"4440", "-300,5", "5160,25", "5175", "Times New Roman", "Times New Roman",
-                               "26,25", "26,25"};
 
 } // namespace
 
-// The program killed while it stores: the settings file is whole afterwards, with the values
+// A process killed while it stores: the settings file is whole afterwards, with the values
 // before the store or after it, never some of each.
 class TestKilledWrite : public QObject
 {
@@ -40,8 +37,8 @@ private Q_SLOTS:
 void TestKilledWrite::killedWhileStoring_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::newRow("Speichern on the certificate") << "layout";
-    QTest::newRow("password change") << "password";
+    QTest::newRow("the certificate's layout, eight keys at once") << "layout";
+    QTest::newRow("the password alone") << "password";
 }
 
 void TestKilledWrite::killedWhileStoring()
@@ -51,7 +48,7 @@ void TestKilledWrite::killedWhileStoring()
     SettingsStore store(root.path());
     const QString path = store.filePath("Zeigerdiplom");
     // What was stored before: the first layout and a password.
-    SettingsStore::Values before{{"Passwort", "alt"}};
+    SettingsStore::Values before{{"Passwort", FirstPassword}};
     for (int i = 0; i < LayoutKeys.size(); ++i)
         before.append({LayoutKeys[i], FirstLayout[i]});
     QVERIFY(store.WriteSettings("Zeigerdiplom", "Einstellungen", before));
@@ -80,12 +77,12 @@ void TestKilledWrite::killedWhileStoring()
         const QString password = file.value(Section + "Passwort").toString();
         if (mode == "layout") {
             QVERIFY2(layout == FirstLayout || layout == SecondLayout, qPrintable(layout.join('|')));
-            QCOMPARE(password, "alt");
+            QCOMPARE(password, FirstPassword);
             seenNew += layout == SecondLayout;
         } else {
             QCOMPARE(layout, FirstLayout);
-            QVERIFY2(password == "alt" || password == "neu", qPrintable(password));
-            seenNew += password == "neu";
+            QVERIFY2(password == FirstPassword || password == SecondPassword, qPrintable(password));
+            seenNew += password == SecondPassword;
         }
         QFile::remove(copy);
     }

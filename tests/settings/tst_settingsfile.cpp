@@ -4,7 +4,7 @@
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
 #include "tests/support/testfiles.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDateTime>
 #include <QDir>

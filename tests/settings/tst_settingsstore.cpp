@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settings/settingsstore.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,27 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/hub/frmauswahl.h"
-#include "screens/urkunde/frmchangepw.h"
-#include "screens/urkunde/frmpasswort.h"
-#include "screens/urkunde/frmurkunde.h"
 #include "settings/settingsfile.h"
 #include "settings/settingsstore.h"
 #include "settings/storedkeys.h"
 #include "settings/storedpassword.h"
 #include "tests/support/ordinaryuser.h"
+#include "tests/support/smalldisk.h"
 #include "tests/support/testfiles.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,53 +42,6 @@ QStringList besideTheFile(const QString &path)
     return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// The program with the account's store below configRoot, and the files the classroom put there
-// before the start; open() goes as far as the certificate, where the hub has read the password.
-struct Classroom
-{
-    explicit Classroom(const QString &configRoot = {})
-        : t(nullptr, configRoot)
-    {
-        t.vars().Schueler = QStringLiteral("Anna");
-    }
-    QString userFile() const { return t.settings.filePath(Application); }
-    QString systemFile() const { return t.settings.systemFilePaths(Application).first(); }
-    Classroom &open()
-    {
-        t.nav().show(t.program.frmAuswahl());
-        Drive::click(t.program.frmAuswahl().ctl("cmdUrkunde"));
-        return *this;
-    }
-    FrmUrkunde &urkunde() { return t.program.frmUrkunde(); }
-    // Asks for edit mode with the typed text; whether it was granted.
-    bool unlock(const QString &typed)
-    {
-        Drive::click(urkunde().ctl("cmdEdit"));
-        Drive::type(t.program.frmPasswort().ctl("txtPasswort"), typed);
-        Drive::click(t.program.frmPasswort().ctl("cmdOK"));
-        return urkunde().EditierModus == -1;
-    }
-    void changePassword(const QString &old, const QString &fresh)
-    {
-        if (urkunde().EditierModus == -1)
-            Drive::click(urkunde().ctl("cmdEdit"));
-        Drive::click(urkunde().ctl("cmdEdit"));
-        Drive::click(t.program.frmPasswort().ctl("cmdChangePW"));
-        FrmChangePW &change = t.program.frmChangePW();
-        Drive::type(change.ctl("txtAltesPW"), old);
-        Drive::type(change.ctl("txtNeuesPW"), fresh);
-        Drive::click(change.ctl("cmdÄndern"));
-    }
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto &box : t.boxes.shown)
-            texts << box.text;
-        return texts;
-    }
-    TestProgram t;
-};
-
 } // namespace
 
 // The faults a teacher's store and the password's read must survive, one row for each, named
@@ -103,7 +52,6 @@ class TestStoreFaults : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void fullDisk_data();
     void fullDisk();
     void faultAtEachStepOfAStore_data();
@@ -114,32 +62,15 @@ private Q_SLOTS:
     void unreadablePassword();
     void hashedPassword_data();
     void hashedPassword();
-    void changeKeepsAHashedPasswordHidden();
+    void freshHashOpensWithItsPasswordOnly();
 
 private:
-    QTemporaryDir m_mountPoint;
-    bool m_mounted = false;
+    SmallDisk m_disk;
 };
 
-// A small tmpfs, as a school's quota leaves a home, in a mount namespace of this test's own, so
-// that nobody else sees it and it goes with the test.
 void TestStoreFaults::initTestCase()
 {
-    if (::geteuid() != 0)
-        QSKIP("a full disk needs a tmpfs of the test's own, which only root can mount");
-    QVERIFY2(::unshare(CLONE_NEWNS) == 0, strerror(errno));
-    QVERIFY2(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0, strerror(errno));
-    QVERIFY2(::mount("zeigerdiplom-voll", QFile::encodeName(m_mountPoint.path()).constData(), "tmpfs", 0,
-                     "size=64k,mode=0700")
-                 == 0,
-             strerror(errno));
-    m_mounted = true;
-}
-
-void TestStoreFaults::cleanupTestCase()
-{
-    if (m_mounted)
-        ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
+    m_disk.mount();
 }
 
 void TestStoreFaults::fullDisk_data()
@@ -147,42 +78,29 @@ void TestStoreFaults::fullDisk_data()
     QTest::addColumn<QString>("store");
     // Qt 6.4's QSaveFile reported such a store as done and left the file empty: the password
     // was back to the one every child can read.
-    QTest::newRow("full disk: Speichern on the certificate") << "layout";
-    QTest::newRow("full disk: a password change") << "password";
+    QTest::newRow("full disk: the certificate's layout") << "layout";
+    QTest::newRow("full disk: a password") << "password";
 }
 
 void TestStoreFaults::fullDisk()
 {
     QFETCH(QString, store);
-    const QString root = m_mountPoint.path() + "/home-" + store;
-    Classroom room(root);
-    const QString path = room.userFile();
+    const QString root = m_disk.path() + "/home-" + store;
+    SettingsStore settings(root, {});
+    QStringList reported;
+    settings.setFailureReporter([&](const QString &failure) { reported << failure; });
+    const QString path = settings.filePath(Application);
     TestFiles::write(path, Stored);
-    room.open();
-    // The rest of the disk filled up, as a pupil's downloads fill a quota.
-    {
-        QFile filler(m_mountPoint.path() + "/filler-" + store);
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
-    QVERIFY(room.unlock("Tafel 7b"));
-    if (store == "layout") {
-        room.urkunde().ctl("cmdLabel", 0).move(300, 600);
-        Drive::click(room.urkunde().ctl("cmdSpeichern"));
-        // The program goes on: still in edit mode.
-        QCOMPARE(room.urkunde().EditierModus, -1);
-    } else {
-        room.changePassword("Tafel 7b", "Kreide");
-        // In force at once, though the disk could not keep it.
-        QCOMPARE(room.t.vars().PasswortAktuell, "Kreide");
-    }
-    QCOMPARE(room.shown().size(), 1);
-    QVERIFY2(room.shown().first().contains("kein Platz mehr frei"), qPrintable(room.shown().first()));
+    m_disk.fillWith("filler-" + store);
+    const SettingsStore::Values values = store == "layout"
+        ? SettingsStore::Values{{Urkunde0X.name, "600"}, {Urkunde0Y.name, "300"}, {Schriftgr0.name, "26,25"}}
+        : SettingsStore::Values{{Passwort.name, "Kreide"}};
+    QVERIFY(!settings.WriteSettings(Application, Section, values));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported.first().contains("kein Platz mehr frei"), qPrintable(reported.first()));
     QCOMPARE(TestFiles::read(path), Stored);
     QCOMPARE(besideTheFile(path), QStringList({".Zeigerdiplom.conf.lock", "Zeigerdiplom.conf"}));
-    QFile::remove(m_mountPoint.path() + "/filler-" + store);
+    QFile::remove(m_disk.path() + "/filler-" + store);
     QVERIFY(QDir(root).removeRecursively());
 }
 
@@ -318,13 +236,17 @@ void TestStoreFaults::unreadablePassword_data()
     // clang-format on
 }
 
+// A password that may stand in a file nobody can read is no missing password: the read names
+// that file, so that the certificate can refuse every password rather than take the default.
 void TestStoreFaults::unreadablePassword()
 {
     QFETCH(QString, where);
     QFETCH(QString, shape);
     QFETCH(bool, userAbove);
-    Classroom room;
-    const QString bad = where == "user" ? room.userFile() : room.systemFile();
+    QTemporaryDir home;
+    QTemporaryDir classroom;
+    SettingsStore store(home.path(), {classroom.path()});
+    const QString bad = where == "user" ? store.filePath(Application) : store.systemFilePaths(Application).first();
     if (shape == "folder") {
         QVERIFY(QDir().mkpath(bad));
     } else if (shape == "pipe") {
@@ -341,31 +263,21 @@ void TestStoreFaults::unreadablePassword()
         ::chown(QFile::encodeName(bad).constData(), 4242, 4242);
     }
     if (userAbove)
-        TestFiles::write(room.userFile(), "[Einstellungen]\nPasswort=eigenes\n");
+        TestFiles::write(store.filePath(Application), "[Einstellungen]\nPasswort=eigenes\n");
 
     OrdinaryUser user;
-    room.open();
+    const SettingsStore::Lookup password = store.lookUp(Application, Section, Passwort.name);
     if (userAbove) {
-        QVERIFY(room.unlock("eigenes"));
-        QVERIFY(room.shown().isEmpty());
+        QCOMPARE(password.value.value_or("<none>"), "eigenes");
+        QVERIFY(password.unreadableFile.isEmpty());
         return;
     }
-    // Neither the default every child can read nor the password the file may hold opens it;
-    // the refusal says once why.
-    QVERIFY(!room.unlock("731904"));
-    QCOMPARE(room.shown().size(), 1);
-    QVERIFY2(room.shown().first().contains("können nicht gelesen werden"), qPrintable(room.shown().first()));
-    QVERIFY(!room.shown().first().contains("Passwort ist falsch"));
-    QVERIFY(!room.unlock("Schule"));
-    QVERIFY(!room.unlock(""));
+    // Neither the default every child can read nor the password the file may hold.
+    QVERIFY(!password.value);
+    QCOMPARE(password.unreadableFile, bad);
     // The layout falls back to its defaults.
-    QCOMPARE(room.urkunde().ctl("cmdLabel", 0).top(), 10.0f);
-    // The change dialog works as designed: the master password sets a new one, in force at once.
-    room.changePassword("731904", "neu");
-    QCOMPARE(room.shown().last(), "Falsches Passwort!");
-    room.changePassword("Klassenlehrer", "neu");
-    QVERIFY(room.unlock("neu"));
-    chmod(QFile::encodeName(bad).constData(), 0700);
+    QCOMPARE(store.ReadNumber(Application, Section, Urkunde0X.name, Urkunde0X.defaultValue), 10.0f);
+    ::chmod(QFile::encodeName(bad).constData(), 0700);
 }
 
 void TestStoreFaults::hashedPassword_data()
@@ -389,43 +301,33 @@ void TestStoreFaults::hashedPassword_data()
     // clang-format on
 }
 
+// The password as the classroom file keeps it, read back whole and checked against what the
+// teacher types.
 void TestStoreFaults::hashedPassword()
 {
     QFETCH(QString, stored);
     QFETCH(QString, typed);
     QFETCH(bool, opens);
-    Classroom room;
-    TestFiles::write(room.systemFile(), "[Einstellungen]\nPasswort=" + stored.toUtf8() + "\n");
-    QCOMPARE(room.open().unlock(typed), opens);
-    QCOMPARE(room.shown().size(), opens ? 0 : 1);
+    QTemporaryDir home;
+    QTemporaryDir classroom;
+    SettingsStore store(home.path(), {classroom.path()});
+    TestFiles::write(store.systemFilePaths(Application).first(), "[Einstellungen]\nPasswort=" + stored.toUtf8() + "\n");
+    const QString read = store.ReadSetting(Application, Section, Passwort.name, Passwort.defaultValue);
+    QCOMPARE(read, stored);
+    QCOMPARE(StoredPassword::matches(typed, read), opens);
 }
 
-// Where the classroom keeps the password as a hash, a change at a pupil's account writes a hash
-// too, into that account's store; a clear-text password stays clear text for older versions.
-void TestStoreFaults::changeKeepsAHashedPasswordHidden()
+// A password changed where the classroom keeps a hash is stored as a hash of its own: one with a
+// fresh salt, which opens with that password alone.
+void TestStoreFaults::freshHashOpensWithItsPasswordOnly()
 {
-    QTemporaryDir home;
-    {
-        Classroom room(home.path());
-        TestFiles::write(room.systemFile(), "[Einstellungen]\nPasswort=" + Yescrypt.toUtf8() + "\n");
-        room.open().changePassword("Tafel 7b", "Kreide 4");
-        QVERIFY(room.shown().isEmpty());
-        const QString written = *SettingsFile::find(TestFiles::read(room.userFile()), Section, "Passwort");
-        QVERIFY2(written.startsWith("$y$") && StoredPassword::isHash(written), qPrintable(written));
-        QVERIFY(room.unlock("Kreide 4"));
-    }
-    {
-        // The next start reads the hash and opens with the new password only.
-        Classroom again(home.path());
-        QVERIFY(!again.open().unlock("Tafel 7b"));
-        QVERIFY(again.unlock("Kreide 4"));
-    }
-    {
-        Classroom plain;
-        plain.open().changePassword("731904", "Kreide 4");
-        QCOMPARE(SettingsFile::find(TestFiles::read(plain.userFile()), Section, "Passwort"),
-                 "Kreide 4");
-    }
+    const std::optional<QString> hash = StoredPassword::hashed("Kreide 4");
+    QVERIFY(hash);
+    QVERIFY2(hash->startsWith("$y$") && StoredPassword::isHash(*hash), qPrintable(*hash));
+    QVERIFY(StoredPassword::matches("Kreide 4", *hash));
+    QVERIFY(!StoredPassword::matches("Tafel 7b", *hash));
+    QVERIFY(!StoredPassword::matches(*hash, *hash));
+    QVERIFY(StoredPassword::hashed("Kreide 4") != hash);
 }
 
 ZD_TEST_MAIN(TestStoreFaults)

@@ -6,7 +6,7 @@
 #include "settings/storedkeys.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/testfiles.h"
-#include "tests/support/testprogram.h"
+#include "tests/support/testmain.h"
 
 #include <QDir>
 #include <QFile>

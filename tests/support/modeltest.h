@@ -9,11 +9,11 @@
 #include "model/screen.h"
 #include "model/speech.h"
 #include "model/toolkit.h"
+#include "tests/support/testmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
-#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -101,14 +101,3 @@ void leave(Control &control);
 void settle();
 
 } // namespace Drive
-
-// QTEST_MAIN with the screen model's toolkit set-up and a fixed German locale.
-#define ZD_MODEL_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QApplication app(argc, argv);                                                              \
-        configureToolkit();                                                                        \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

@@ -3,7 +3,10 @@
 
 #include "tests/support/testprogram.h"
 
+#include "screens/hub/frmauswahl.h"
 #include "screens/splash/frmsplash.h"
+#include "screens/start/frmbedienung.h"
+#include "screens/start/frmstart.h"
 
 #include <QPointer>
 #include <QPrinter>
@@ -41,10 +44,54 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer, QWidget *)
     return true;
 }
 
+Screen &TestProgram::walk(Way from, Way to, const QString &name)
+{
+    Q_ASSERT(from < to);
+    for (Way at = from; at != to; at = Way(int(at) + 1)) {
+        switch (at) {
+        case Way::Unstarted:
+            program.start();
+            break;
+        case Way::Splash:
+            Drive::key(program.frmSplash(), Qt::Key_Space);
+            break;
+        case Way::NameScreen:
+            Drive::type(program.frmStart().ctl("txtName"), name);
+            break;
+        case Way::NameTyped:
+            Drive::click(program.frmStart().ctl("cmdStart"));
+            break;
+        case Way::Instructions:
+            Drive::click(program.frmBedienung().ctl("cmdGelesen"));
+            break;
+        case Way::Hub:
+            break;
+        }
+    }
+    switch (to) {
+    case Way::Unstarted:
+    case Way::Splash:
+        return program.frmSplash();
+    case Way::NameScreen:
+    case Way::NameTyped:
+        return program.frmStart();
+    case Way::Instructions:
+        return program.frmBedienung();
+    case Way::Hub:
+        break;
+    }
+    return program.frmAuswahl();
+}
+
+FrmAuswahl &TestProgram::reachHub(const QString &name)
+{
+    walk(Way::Unstarted, Way::Hub, name);
+    return program.frmAuswahl();
+}
+
 void TestProgram::startPastSplash()
 {
-    program.start();
-    Drive::key(program.frmSplash(), Qt::Key_Space);
+    walk(Way::Unstarted, Way::NameScreen, {});
 }
 
 bool RecordingHyperlink::navigateTo(const QString &target)

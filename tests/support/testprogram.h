@@ -20,6 +20,8 @@
 #include <functional>
 #include <optional>
 
+class FrmAuswahl;
+
 // Font and printer dialogs that answer at once with what the test put in. They remember what
 // they were opened with; the printer dialog points the print into a PDF file.
 class ScriptedDialogs : public Dialogs
@@ -59,7 +61,15 @@ public:
     // small file system, say).
     explicit TestProgram(RandomSource *random = nullptr, const QString &configRoot = {});
 
-    // Starts the program and passes the splash screen as a child would, with a key.
+    // The places on a child's way from the start of the program to the hub, in order.
+    enum class Way { Unstarted, Splash, NameScreen, NameTyped, Instructions, Hub };
+    // Goes that way from one place to a later one as a child does: the program started, the
+    // splash screen passed with a key, the name typed, Start pressed, the instructions read.
+    // Returns the screen it stopped on.
+    Screen &walk(Way from, Way to, const QString &name);
+    // The whole way, from the start to the hub.
+    FrmAuswahl &reachHub(const QString &name);
+    // Starts the program and passes the splash screen with a key.
     void startPastSplash();
 
     QString configRoot() const { return m_configDir.path(); }
@@ -84,14 +94,3 @@ public:
     Navigator &nav() { return program.nav(); }
     Variablen &vars() { return program.vars(); }
 };
-
-// QTEST_MAIN with the program's own application set-up and a fixed German locale.
-#define ZD_TEST_MAIN(TestClass)                                                                    \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        QApplication app(argc, argv);                                                              \
-        configureApplication(app);                                                                 \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

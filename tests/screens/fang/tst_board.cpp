@@ -157,5 +157,5 @@ void TestBoard::deadEndStillGivesAValidBoard()
              qPrintable(brokenPromise(layout, ClientWidth, ClientHeight)));
 }
 
-ZD_TEST_MAIN(TestBoard)
+ZD_TEST_MAIN(TestBoard, configureApplication)
 #include "tst_board.moc"

@@ -6,7 +6,6 @@
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
-#include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "tests/support/testprogram.h"
 
@@ -114,7 +113,6 @@ private Q_SLOTS:
 private:
     FrmMaus &openLevel(int level);
     void pressInOrder(FrmMaus &level, int from = 1, int to = Board::Buttons);
-    FrmAuswahl &reachHub(const QString &name);
 
     std::unique_ptr<TestProgram> t;
 };
@@ -140,15 +138,6 @@ void TestFang::pressInOrder(FrmMaus &level, int from, int to)
 {
     for (int k = from; k <= to; ++k)
         Drive::mouseDown(level.ctl("cmd1", k));
-}
-
-FrmAuswahl &TestFang::reachHub(const QString &name)
-{
-    t->startPastSplash();
-    Drive::type(t->program.frmStart().ctl("txtName"), name);
-    Drive::click(t->program.frmStart().ctl("cmdStart"));
-    Drive::click(t->program.frmBedienung().ctl("cmdGelesen"));
-    return t->program.frmAuswahl();
 }
 
 void TestFang::pressRule_data()
@@ -441,7 +430,7 @@ void TestFang::timerStopsWithTheScreen()
 
 void TestFang::levelOneWithTwoWrongPressesAndEnde()
 {
-    FrmAuswahl &hub = reachHub("Anna");
+    FrmAuswahl &hub = t->reachHub("Anna");
     Drive::click(hub.ctl("imgFang", 0));
     QVERIFY(!hub.isLoaded());
     FrmMaus &level = t->program.frmMaus(1);
@@ -468,7 +457,7 @@ void TestFang::levelOneWithTwoWrongPressesAndEnde()
 
 void TestFang::fullPassWithoutMistakes()
 {
-    FrmAuswahl &hub = reachHub("Ben");
+    FrmAuswahl &hub = t->reachHub("Ben");
     Drive::click(hub.ctl("imgFang", 0));
     for (int n = 1; n <= 5; ++n) {
         FrmMaus &level = t->program.frmMaus(n);
@@ -579,5 +568,5 @@ void TestFang::failedSetUpStillOpensTheLevel()
     QVERIFY(broken.exits.isEmpty());
 }
 
-ZD_TEST_MAIN(TestFang)
+ZD_TEST_MAIN(TestFang, configureApplication)
 #include "tst_fang.moc"

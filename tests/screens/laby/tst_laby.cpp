@@ -5,8 +5,6 @@
 #include "screens/hub/frmauswahl.h"
 #include "screens/laby/frmlaby.h"
 #include "screens/laby/maze.h"
-#include "screens/start/frmbedienung.h"
-#include "screens/start/frmstart.h"
 #include "tests/support/testprogram.h"
 
 #include <QBuffer>
@@ -110,7 +108,6 @@ private:
     QString state(FrmLaby &laby) const;
     QString face(const QString &file) const { return QDir(m_faces.path()).filePath(file); }
     void walk(FrmLaby &laby, QPointF from, QPointF to, const std::function<void()> &afterEachMove = {});
-    FrmAuswahl &reachHub();
 
     std::unique_ptr<TestProgram> t;
     QTemporaryDir m_faces;
@@ -136,15 +133,6 @@ FrmLaby &TestLaby::openLaby()
     FrmLaby &laby = t->program.frmLaby();
     t->nav().showModal(laby);
     return laby;
-}
-
-FrmAuswahl &TestLaby::reachHub()
-{
-    t->startPastSplash();
-    Drive::type(t->program.frmStart().ctl("txtName"), "Lea");
-    Drive::click(t->program.frmStart().ctl("cmdStart"));
-    Drive::click(t->program.frmBedienung().ctl("cmdGelesen"));
-    return t->program.frmAuswahl();
 }
 
 // One step of a case: "start" clicks the start button; "wall", "goal" and "bg" move over wall
@@ -384,7 +372,7 @@ void TestLaby::goalLiesAboveTheWallsItOverlaps()
 
 void TestLaby::twoWallRunsAndAWinThroughTheHub()
 {
-    FrmAuswahl &hub = reachHub();
+    FrmAuswahl &hub = t->reachHub("Lea");
     for (const char *end : {"wall", "wall", "goal"}) {
         Drive::click(hub.ctl("imgLaby", 1));
         FrmLaby &laby = t->program.frmLaby();
@@ -606,7 +594,7 @@ void TestLaby::reopeningStartsReady_data()
 void TestLaby::reopeningStartsReady()
 {
     QFETCH(QStringList, steps);
-    FrmAuswahl &hub = reachHub();
+    FrmAuswahl &hub = t->reachHub("Lea");
     Drive::click(hub.ctl("imgLaby", 1));
     FrmLaby &laby = t->program.frmLaby();
     for (const QString &s : steps)
@@ -628,5 +616,5 @@ void TestLaby::pointsStopAtTheLimit()
     QVERIFY(t->exits.isEmpty());
 }
 
-ZD_TEST_MAIN(TestLaby)
+ZD_TEST_MAIN(TestLaby, configureApplication)
 #include "tst_laby.moc"

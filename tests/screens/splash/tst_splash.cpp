@@ -327,5 +327,5 @@ void TestSplash::creditsDrawnInsideTheLabel()
     QVERIFY2(rightmost >= 575 && rightmost < 582, qPrintable(QString::number(rightmost)));
 }
 
-ZD_TEST_MAIN(TestSplash)
+ZD_TEST_MAIN(TestSplash, configureApplication)
 #include "tst_splash.moc"

@@ -357,5 +357,5 @@ void TestPassword::tabOrderAndFocus()
     QCOMPARE(order, QStringList({"txtAltesPW", "txtNeuesPW", "cmdÄndern", "cmdAbbrechen"}));
 }
 
-ZD_TEST_MAIN(TestPassword)
+ZD_TEST_MAIN(TestPassword, configureApplication)
 #include "tst_password.moc"

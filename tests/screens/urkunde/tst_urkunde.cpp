@@ -1233,5 +1233,5 @@ void TestUrkunde::accessKeysAndTabOrder()
     QVERIFY(!t->program.frmPasswort().isLoaded());
 }
 
-ZD_TEST_MAIN(TestUrkunde)
+ZD_TEST_MAIN(TestUrkunde, configureApplication)
 #include "tst_urkunde.moc"

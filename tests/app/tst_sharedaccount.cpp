@@ -237,5 +237,5 @@ void TestSharedAccount::readOnlyConfigurationFolder()
     QCOMPARE(snapshot(m_path), own);
 }
 
-ZD_TEST_MAIN(TestSharedAccount)
+ZD_TEST_MAIN(TestSharedAccount, configureApplication)
 #include "tst_sharedaccount.moc"
