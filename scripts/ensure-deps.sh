@@ -33,6 +33,8 @@ test_packages=(
   dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
   mate-settings-daemon-common metacity mutter icewm
   whois
+  # The validators of the installed menu entry and AppStream metadata.
+  desktop-file-utils appstream
 )
 if [[ "${1:-}" == --test ]]; then
   packages+=("${test_packages[@]}")
