@@ -10,16 +10,17 @@
 # modal screen or box closes, the screen beneath has the focus again, so the next key works
 # without a click.
 #
-# desktops.sh PROGRAM PROBE MANAGER [projector]: with "projector", a second monitor stands left
-# of the laptop's screen, which is the primary one.
+# ZD_WM=MANAGER desktops.sh PROGRAM PROBE [projector]: MANAGER names a row of desktops.tsv; with
+# "projector", a second monitor stands left of the laptop's screen, which is the primary one.
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/desktopsession.sh"
 source "$(dirname "$0")/fangsteps.sh"
 program=$1
 probe=$2
-manager=$3
-projector=${4:-}
+projector=${3:-}
+manager=${ZD_WM:-}
+[[ -n "$manager" ]] || fail "ZD_WM names no window manager of desktops.tsv"
 
 if [[ -n "$projector" ]]; then
     # 1024 x 768 projector at the left, 1280 x 800 laptop screen beside it, the primary.
