@@ -14,7 +14,7 @@ RELEASES ?= bookworm trixie
 REPO_DIR ?= $(BUILD_DIR)/repo
 
 .PHONY: all deps test-deps configure build run test test-sanitize fuzz-merge shots bench clean \
-	dist deb lintian autopkgtest reproducible repo test-repo test-debian
+	dist deb lintian autopkgtest reproducible repo test-repo test-debian lint lint-shell
 
 all: build
 
@@ -57,6 +57,18 @@ test-sanitize: test-deps
 # Runs the fuzz target for ten minutes and keeps what it found in the tree's corpus.
 fuzz-merge: test-deps configure
 	@scripts/fuzz.sh $(CURDIR)/$(BUILD_DIR)/fuzz 600 --merge
+
+# The checks of the sources themselves.
+lint: lint-shell
+
+# Every shell file of the project through shellcheck, following the files each sources
+# (.shellcheckrc); debian/rules is make.
+SHELL_FILES = .ci/run bench/run.sh $(wildcard scripts/*.sh tests/*/*.sh) \
+	$(filter-out debian/tests/control,$(wildcard debian/tests/*))
+lint-shell:
+	@scripts/ensure-deps.sh --only shellcheck
+	@shellcheck --severity=warning $(SHELL_FILES)
+	@echo "shellcheck: $(words $(SHELL_FILES)) files clean"
 
 # Screenshots and layout dumps of every screen, for checking layouts by eye and by script.
 shots: build

@@ -10,7 +10,9 @@ bench_dir=$(cd "$(dirname "$0")" && pwd)
 # The session's helpers find the screens' layouts beside the program; here the build folder is
 # given, not the program.
 export ZD_LAYOUTS=${ZD_LAYOUTS:-$(cd "${1:-.}" && pwd)/tests/layouts.tsv}
+# shellcheck source=SCRIPTDIR/../tests/realwindow/xsession.sh
 source "$bench_dir/../tests/realwindow/xsession.sh"
+# shellcheck source=SCRIPTDIR/../tests/realwindow/printserver.sh
 source "$bench_dir/../tests/realwindow/printserver.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-5}
@@ -47,7 +49,7 @@ launch_to_map() {
         || { echo "$1: $(head -n1 "$session_dir/launched.log")" >&2; return 1; }
 }
 
-window_shown() { xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; }
+has_window() { xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; }
 tour_done() { grep -qx visited "$session_dir/launched.log"; }
 
 # Peak resident memory (VmHWM) in MiB of the command once READY says it has shown what it
@@ -75,7 +77,7 @@ peak_memory() {
 startup_program() { launch_to_map "$program"; }
 startup_bare() { launch_to_map "$bare"; }
 memory_program() { peak_memory tour_done "$build/bench/zeigerdiplom-bench-tour"; }
-memory_bare() { peak_memory window_shown "$bare"; }
+memory_bare() { peak_memory has_window "$bare"; }
 
 # Measures NAME_program and NAME_bare by turns until each has RUNS figures, kept under the keys
 # NAME.program and NAME.bare. A launch that could not reach the display is left out and

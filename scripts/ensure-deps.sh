@@ -14,41 +14,41 @@ set -euo pipefail
 
 # Building and running: the compiler, Qt, and the fonts and German texts the program shows.
 packages=(
-  cmake make g++ pkg-config
-  libcrypt-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
-  qt6-translations-l10n
-  fonts-liberation2 fontconfig
+    cmake make g++ pkg-config
+    libcrypt-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
+    qt6-translations-l10n
+    fonts-liberation2 fontconfig
 )
 # Testing: clang for the fuzz target and the sanitizer build, an X server and the tools that
 # drive and read it, window managers, a print server, a Wayland compositor, and mkpasswd
 # (whois) for a classroom password's hash.
 test_packages=(
-  clang libclang-rt-dev
-  xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
-  cups-daemon cups-client cups-server-common
-  weston xwayland qt6-wayland
-  # The desktops' window managers, each under a session bus of its own, and the projector's
-  # second monitor (xrandr).
-  dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
-  mate-settings-daemon-common metacity mutter icewm
-  whois
-  # The validators of the installed menu entry and AppStream metadata.
-  desktop-file-utils appstream
+    clang libclang-rt-dev
+    xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
+    cups-daemon cups-client cups-server-common
+    weston xwayland qt6-wayland
+    # The desktops' window managers, each under a session bus of its own, and the projector's
+    # second monitor (xrandr).
+    dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
+    mate-settings-daemon-common metacity mutter icewm
+    whois
+    # The validators of the installed menu entry and AppStream metadata.
+    desktop-file-utils appstream
 )
 if [[ "${1:-}" == --test ]]; then
-  packages+=("${test_packages[@]}")
-  shift
+    packages+=("${test_packages[@]}")
+    shift
 elif [[ "${1:-}" == --only ]]; then
-  packages=()
-  shift
+    packages=()
+    shift
 fi
 packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
@@ -70,12 +70,12 @@ trap 'rm -f "$log"' EXIT
 # (-o), so that no service an install starts keeps holding it after the run.
 lock=/var/lock/zeigerdiplom-packages.lock
 if ! $sudo flock -n "$lock" true; then
-  echo "Waiting (up to 15 minutes) for another run's package installation to finish: $lock"
+    echo "Waiting (up to 15 minutes) for another run's package installation to finish: $lock"
 fi
 if ! $sudo flock -o -w 900 "$lock" sh -c 'export DEBIAN_FRONTEND=noninteractive
-       apt-get -o DPkg::Lock::Timeout=900 update -qq \
-       && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "$@"' sh "${missing[@]}" >"$log" 2>&1; then
-  cat "$log" >&2
-  echo "Installing the packages failed, or another run's installation did not end within 15 minutes; see the lines above." >&2
-  exit 1
+         apt-get -o DPkg::Lock::Timeout=900 update -qq \
+         && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "$@"' sh "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing the packages failed, or another run's installation did not end within 15 minutes; see the lines above." >&2
+    exit 1
 fi

@@ -3,7 +3,8 @@
 # the menu entry and the AppStream metadata pass their validators; the menu entry's command is
 # in BINDIR, a link to the program with its three files beside it; its icon is there at every
 # size a desktop looks for; the command has its manual page, and the classroom file lies in the
-# system's configuration folder, as the package ships it.
+# system's configuration folder, as the package ships it. The real-window suites installed for
+# testing the installed program find every file they source beside them.
 #
 #   installtree.sh BUILD_DIR BINDIR DATADIR MANDIR SYSCONFDIR   (the full paths it configured)
 set -euo pipefail
@@ -54,3 +55,15 @@ done
 cmp -s "$root$sysconfdir/xdg/Zeigerdiplom/Zeigerdiplom.conf" "$source_dir/packaging/Zeigerdiplom.conf" \
     || fail "no classroom file in $sysconfdir/xdg/Zeigerdiplom"
 echo "menu entry, AppStream metadata, $bindir/$command, its icons, manual page and classroom file in place"
+
+DESTDIR=$root cmake --install "$build" --component installed-tests >"$root.log" 2>&1 \
+    || { cat "$root.log"; rm -f "$root.log"; fail "cmake --install --component installed-tests failed"; }
+rm -f "$root.log"
+mapfile -t suites < <(find "$root" -path '*/installed-tests/*' -name '*.sh')
+((${#suites[@]} > 0)) || fail "no real-window suites installed"
+for suite in "${suites[@]}"; do
+    for sourced in $(sed -n 's|^ *# shellcheck source=SCRIPTDIR/||p' "$suite"); do
+        [[ -f "$(dirname "$suite")/$sourced" ]] || fail "$(basename "$suite") sources $sourced, which is not installed"
+    done
+done
+echo "${#suites[@]} real-window suites and their steps installed, each with what it sources"
