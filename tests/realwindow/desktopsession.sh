@@ -96,32 +96,44 @@ work_area() {
     echo "$x0 $y0 $((x1 - x0)) $((y1 - y0))"
 }
 
+# A window's place settles once the manager has placed and framed it: these wait for it, and
+# what was seen last is left in placed.
+
 # A message box of no screen stands on the primary monitor, near its middle: Qt places it and
 # the desktop's style sizes it.
 expect_on_primary() {
-    local what=$1 win=$2 x y w h ax ay aw ah mx my mw mh
-    read -r x y w h <<<"$(client_rect "$win")"
+    placed=""
+    eventually on_primary "$2" || fail "$1 does not stand in the middle of the primary monitor: $placed"
+}
+
+on_primary() {
+    local x y w h ax ay aw ah mx my mw mh
+    read -r x y w h <<<"$(client_rect "$1")"
     read -r ax ay aw ah <<<"$(work_area)"
     read -r mx my mw mh <<<"$(primary_monitor)"
     local dx=$((x + w / 2 - ax - aw / 2)) dy=$((y + h / 2 - ay - ah / 2))
-    ((x >= mx && y >= my && x + w <= mx + mw && y + h <= my + mh && ${dx#-} <= 64 && ${dy#-} <= 64)) \
-        || fail "$what does not stand in the middle of the primary monitor (${mw}x$mh at $mx,$my): ${w}x$h at $x,$y"
+    placed="${w}x$h at $x,$y, primary monitor ${mw}x$mh at $mx,$my"
+    ((x >= mx && y >= my && x + w <= mx + mw && y + h <= my + mh && ${dx#-} <= 64 && ${dy#-} <= 64))
 }
 
 # Centred on the primary monitor's work area: the window's centre lies there within what the
 # frame adds on each side (the program centres the client area's size, and the manager puts its
 # frame around it), and the whole frame lies on that monitor.
 expect_centred() {
-    local what=$1 win=$2 x y w h l r t b ax ay aw ah mx my mw mh
-    read -r x y w h <<<"$(client_rect "$win")"
-    read -r l r t b <<<"$(frame_extents "$win")"
+    placed=""
+    eventually centred "$2" || fail "$1 is not centred on the primary monitor: $placed"
+}
+
+centred() {
+    local x y w h l r t b ax ay aw ah mx my mw mh
+    read -r x y w h <<<"$(client_rect "$1")"
+    read -r l r t b <<<"$(frame_extents "$1")"
     read -r ax ay aw ah <<<"$(work_area)"
     read -r mx my mw mh <<<"$(primary_monitor)"
     local dx=$((x + w / 2 - ax - aw / 2)) dy=$((y + h / 2 - ay - ah / 2))
-    ((${dx#-} <= (l > r ? l : r) + 2 && ${dy#-} <= t + b + 2)) \
-        || fail "$what is not centred: client area ${w}x$h at $x,$y, frame $l $r $t $b, work area ${aw}x$ah at $ax,$ay"
-    ((x - l >= mx && y - t >= my && x + w + r <= mx + mw && y + h + b <= my + mh)) \
-        || fail "$what does not lie on the primary monitor (${mw}x$mh at $mx,$my): client area ${w}x$h at $x,$y"
+    placed="client area ${w}x$h at $x,$y, frame $l $r $t $b, work area ${aw}x$ah at $ax,$ay, primary monitor ${mw}x$mh at $mx,$my"
+    ((${dx#-} <= (l > r ? l : r) + 2 && ${dy#-} <= t + b + 2)) &&
+        ((x - l >= mx && y - t >= my && x + w + r <= mx + mw && y + h + b <= my + mh))
 }
 
 # What the frame offers, as the manager reports it: closing always; minimising and maximising

@@ -18,14 +18,19 @@ start_weston
 output_w=1280 output_h=1024
 
 # The client area's centre within a title bar's height of the output's centre: the program
-# centres its window and weston's frame adds the title bar above it.
+# centres its window and weston's frame adds the title bar above it, once weston has placed it.
 expect_centred() {
-    local what=$1 x y w h
-    read -r x y w h <<<"$(client_rect "$2")"
+    placed=""
+    eventually centred "$2" || fail "$1 is not centred: client area $placed on a $output_w x $output_h output"
+    echo "$1: client area $placed"
+}
+
+centred() {
+    local x y w h
+    read -r x y w h <<<"$(client_rect "$1")"
     local dx=$(( x + w / 2 - output_w / 2 )) dy=$(( y + h / 2 - output_h / 2 ))
-    (( ${dx#-} <= 16 && ${dy#-} <= 40 )) \
-        || fail "$what is not centred: client area $w x $h at $x, $y on a $output_w x $output_h output"
-    echo "$what: client area $w x $h at $x, $y"
+    placed="$w x $h at $x, $y"
+    (( ${dx#-} <= 16 && ${dy#-} <= 40 ))
 }
 
 # What the window asks of the frame (Motif hints: flags, functions, decorations), and what
