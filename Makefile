@@ -61,6 +61,14 @@ test-sanitize: test-deps
 fuzz-merge: test-deps configure
 	@scripts/fuzz.sh $(CURDIR)/$(BUILD_DIR)/fuzz 600 --merge
 
+# Every shell file of the project through shellcheck, following the files each sources
+# (.shellcheckrc); debian/rules is make.
+SHELL_FILES = .ci/run bench/run.sh $(wildcard scripts/*.sh tests/*/*.sh) \
+	$(filter-out debian/tests/control,$(wildcard debian/tests/*))
+lint-shell:
+	@shellcheck --severity=warning $(SHELL_FILES)
+	@echo "shellcheck: $(words $(SHELL_FILES)) files clean"
+
 # Screenshots and layout dumps of every screen, for checking layouts by eye and by script.
 shots: build
 	@$(BUILD_DIR)/zeigerdiplom-shots $(BUILD_DIR)/shots
@@ -72,7 +80,7 @@ bench: build
 
 # The tree's own checks. Each checker is a target of its own named in LINTERS; `make lint` runs
 # them all, and a new checker is one more name there and one more rule below.
-LINTERS = lint-licences lint-format
+LINTERS = lint-licences lint-format lint-shell
 
 lint: $(LINTERS)
 

@@ -12,8 +12,11 @@ bench_dir=$(cd "$(dirname "$0")" && pwd)
 # The session's helpers find the screens' layouts beside the program; here the build folder is
 # given, not the program.
 export ZD_LAYOUTS=${ZD_LAYOUTS:-$(cd "${1:-.}" && pwd)/tests/layouts.tsv}
+# shellcheck source=SCRIPTDIR/../tests/realwindow/xsession.sh
 source "$bench_dir/../tests/realwindow/xsession.sh"
+# shellcheck source=SCRIPTDIR/../tests/realwindow/printserver.sh
 source "$bench_dir/../tests/realwindow/printserver.sh"
+# shellcheck source=SCRIPTDIR/../tests/realwindow/speechservice.sh
 source "$bench_dir/../tests/realwindow/speechservice.sh"
 build=$(cd "$1" && pwd)
 runs=${2:-5}
@@ -50,7 +53,7 @@ launch_to_map() {
         || { echo "$1: $(head -n1 "$session_dir/launched.log")" >&2; return 1; }
 }
 
-window_shown() { xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; }
+has_window() { xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; }
 tour_done() { grep -qx visited "$session_dir/launched.log"; }
 
 # Peak resident memory (VmHWM) in MiB of the command once READY says it has shown what it
@@ -78,7 +81,7 @@ peak_memory() {
 startup_program() { launch_to_map "$program"; }
 startup_bare() { launch_to_map "$bare"; }
 memory_program() { peak_memory tour_done "$build/bench/zeigerdiplom-bench-tour"; }
-memory_bare() { peak_memory window_shown "$bare"; }
+memory_bare() { peak_memory has_window "$bare"; }
 
 # Measures NAME_program and NAME_bare by turns until each has RUNS figures, kept under the keys
 # NAME.program and NAME.bare. A launch that could not reach the display is left out and
@@ -111,13 +114,13 @@ first_spoken_sample() {
     start=$(wait_window "$StartTitle") || exit 1
     # The name screen's prompt read to its end, so that nothing of it is taken for the
     # instructions.
-    until_true 20 spoken "Gib bitte Deinen Namen an:" || fail "the name screen's prompt was not read"
-    until_true 20 quiet_now || fail "the name screen's prompt did not end"
+    eventually spoken "Gib bitte Deinen Namen an:" || fail "the name screen's prompt was not read"
+    eventually quiet_now || fail "the name screen's prompt did not end"
     focus "$start"
     xdotool key Return
     instructions=$(wait_window "$InstructionsTitle") || exit 1
     opened=$(sample_playing_now)
-    until_true 20 eval 'sound_between "$opened" "$(samples_now)"' || fail "the instructions were not heard"
+    eventually eval 'sound_between "$opened" "$(samples_now)"' || fail "the instructions were not heard"
     heard=$(sox -t raw -r $SampleRate -e signed -b 16 -c 1 "$recording" -t dat - trim "${opened}s" 2>/dev/null \
         | awk '!/^;/ && ($2 > 0.05 || $2 < -0.05) { printf "%.0f\n", $1 * 1000; exit }')
     kill "$program_pid" 2>/dev/null

@@ -13,6 +13,7 @@
 # autopkgtest is where they run.
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=SCRIPTDIR/debian-tree.sh
 source "$clone/scripts/debian-tree.sh"
 out=$(realpath "${1:?usage: debian-autopkgtest.sh OUT_DIR RELEASE...}")
 shift
@@ -44,11 +45,17 @@ for release in "$@"; do
     status=0
     only=()
     [[ " ${ZD_AUTOPKGTEST_SMOKE_ONLY:-} " == *" $release "* ]] && only=(--test-name installed)
+    # The packages built for the release, without their debug symbols.
+    debs=()
+    for deb in "$out/$release"/*.deb; do
+        [[ "$deb" == *-dbgsym_* || ! -e "$deb" ]] || debs+=("$deb")
+    done
+    ((${#debs[@]} > 0)) || { tree_log "no packages in $out/$release"; exit 1; }
     # The tarball comes without apt's indexes.
     local_started=$SECONDS
     autopkgtest --output-dir "$out/autopkgtest-$release" --no-built-binaries \
         --setup-commands="apt-get update -qq" "${only[@]}" \
-        $(ls "$out/$release"/*.deb | grep -v -- '-dbgsym_') "$work/src/" \
+        "${debs[@]}" "$work/src/" \
         -- chroot "$fresh" \
         >"$out/autopkgtest-$release.log" 2>&1 || status=$?
     tree_log "autopkgtest on $release: $((SECONDS - local_started)) s"

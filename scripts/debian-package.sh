@@ -21,6 +21,7 @@
 # built with DEB_BUILD_OPTIONS=nocheck (CI's Debian 12, whose tests make test has run).
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=SCRIPTDIR/debian-tree.sh
 source "$clone/scripts/debian-tree.sh"
 out=${1:?usage: debian-package.sh OUT_DIR RELEASE...}
 shift
@@ -120,7 +121,10 @@ build_on() {
         return 1
     fi
     grep -E '^(1?[0-9]+% tests passed|Total Test time)' "$out/build-$release.log" || true
-    rm -rf "$out/$release"
+    # out is an absolute folder that mkdir made, release a name from the command line: neither
+    # may leave the path empty or make it the root.
+    [[ -n "$release" && "$release" != */* && "$out" == /?* ]] || { tree_log "no folder for release '$release' in '$out'"; return 1; }
+    rm -rf "${out:?}/${release:?}"
     mkdir -p "$out/$release"
     cp "$fresh$(dirname "$build_dir")"/*.deb "$fresh$(dirname "$build_dir")"/*.buildinfo \
        "$fresh$(dirname "$build_dir")"/*.changes "$out/$release/"

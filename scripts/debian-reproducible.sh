@@ -10,6 +10,7 @@
 #   scripts/debian-reproducible.sh OUT_DIR RELEASE     (OUT_DIR as debian-package.sh wrote it)
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=SCRIPTDIR/debian-tree.sh
 source "$clone/scripts/debian-tree.sh"
 out=$(realpath "${1:?usage: debian-reproducible.sh OUT_DIR RELEASE}")
 release=${2:?usage: debian-reproducible.sh OUT_DIR RELEASE}

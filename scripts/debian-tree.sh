@@ -8,6 +8,7 @@
 # A tarball is written under another name and renamed only once mmdebstrap has finished, so a
 # run interrupted half-way leaves nothing that looks whole: the next run makes it again.
 # Whatever gets mounted into a tree is unmounted when the caller's shell exits, on failure too.
+# shellcheck shell=bash
 
 : "${ZD_TREE_CACHE:=/var/cache/zeigerdiplom}"
 

@@ -18,44 +18,46 @@ set -euo pipefail
 # Qt's speech library and the desktop's speech service with a German voice, for reading aloud
 # (Debian 12's CMake files of the speech library ask for qt6-declarative-dev).
 packages=(
-  cmake make g++ pkg-config
-  libcrypt-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
-  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
-  qt6-translations-l10n
-  fonts-liberation2 fontconfig
+    cmake make g++ pkg-config
+    libcrypt-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+    qt6-translations-l10n
+    fonts-liberation2 fontconfig
 )
 # Testing: clang for the fuzz target and the sanitizer build, an X server and the tools that
 # drive and read it, window managers, a print server, a Wayland compositor, mkpasswd
 # (whois) for a classroom password's hash, and a sound server whose sink is recorded and
 # measured.
 test_packages=(
-  clang libclang-rt-dev
-  xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
-  cups-daemon cups-client cups-server-common
-  weston xwayland qt6-wayland
-  # The desktops' window managers, each under a session bus of its own, and the projector's
-  # second monitor (xrandr).
-  dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
-  mate-settings-daemon-common metacity mutter icewm
-  whois
-  pulseaudio pulseaudio-utils sox
-  # make lint: the licence of every file, and the layout of the C++ code.
-  reuse clang-format
+    clang libclang-rt-dev
+    xvfb x11-xkb-utils xdotool x11-utils imagemagick poppler-utils tesseract-ocr openbox
+    cups-daemon cups-client cups-server-common
+    weston xwayland qt6-wayland
+    # The desktops' window managers, each under a session bus of its own, and the projector's
+    # second monitor (xrandr).
+    dbus-daemon x11-xserver-utils xfwm4 xfconf kwin-x11 kwin-style-breeze marco
+    mate-settings-daemon-common metacity mutter icewm
+    whois
+    pulseaudio pulseaudio-utils sox
+    # The validators of the installed menu entry and AppStream metadata.
+    desktop-file-utils appstream
+    # make lint: the licence of every file, the layout of the C++ code, the shell.
+    reuse clang-format shellcheck
 )
 if [[ "${1:-}" == --test ]]; then
-  packages+=("${test_packages[@]}")
-  shift
+    packages+=("${test_packages[@]}")
+    shift
 elif [[ "${1:-}" == --only ]]; then
-  packages=()
-  shift
+    packages=()
+    shift
 fi
 packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
@@ -77,12 +79,12 @@ trap 'rm -f "$log"' EXIT
 # (-o), so that no service an install starts keeps holding it after the run.
 lock=/var/lock/zeigerdiplom-packages.lock
 if ! $sudo flock -n "$lock" true; then
-  echo "Waiting (up to 15 minutes) for another run's package installation to finish: $lock"
+    echo "Waiting (up to 15 minutes) for another run's package installation to finish: $lock"
 fi
 if ! $sudo flock -o -w 900 "$lock" sh -c 'export DEBIAN_FRONTEND=noninteractive
-       apt-get -o DPkg::Lock::Timeout=900 update -qq \
-       && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "$@"' sh "${missing[@]}" >"$log" 2>&1; then
-  cat "$log" >&2
-  echo "Installing the packages failed, or another run's installation did not end within 15 minutes; see the lines above." >&2
-  exit 1
+         apt-get -o DPkg::Lock::Timeout=900 update -qq \
+         && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "$@"' sh "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing the packages failed, or another run's installation did not end within 15 minutes; see the lines above." >&2
+    exit 1
 fi

@@ -15,6 +15,7 @@
 # changed conffile, the case where dpkg has to choose.
 set -euo pipefail
 clone=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=SCRIPTDIR/debian-tree.sh
 source "$clone/scripts/debian-tree.sh"
 debs=$(realpath "${1:?usage: test-repo.sh DEB_DIR RELEASE...}")
 shift

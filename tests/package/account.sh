@@ -12,13 +12,15 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mode=$1 password=$2
 home=$HOME
+# shellcheck source=SCRIPTDIR/../realwindow/xsession.sh
 source "$here/../realwindow/xsession.sh"
+# shellcheck source=SCRIPTDIR/../realwindow/urkundesteps.sh
 source "$here/../realwindow/urkundesteps.sh"
 # The account's own settings and the system's, not the private ones of the tree's tests.
 export HOME="$home" XDG_CONFIG_HOME="$home/.config"
 unset XDG_CONFIG_DIRS
 conf="$XDG_CONFIG_HOME/Zeigerdiplom/Zeigerdiplom.conf"
-cd "$HOME"
+cd "$HOME" || exit 1
 
 start_x
 start_program zeigerdiplom

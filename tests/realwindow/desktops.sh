@@ -12,16 +12,20 @@
 # modal screen or box closes, the screen beneath has the focus again, so the next key works
 # without a click.
 #
-# desktops.sh PROGRAM PROBE MANAGER [projector]: with "projector", a second monitor stands left
-# of the laptop's screen, which is the primary one.
+# ZD_WM=MANAGER desktops.sh PROGRAM PROBE [projector]: MANAGER names a row of desktops.tsv; with
+# "projector", a second monitor stands left of the laptop's screen, which is the primary one.
 set -uo pipefail
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/desktopsession.sh"
-source "$(dirname "$0")/fangsteps.sh"
 program=$1
 probe=$2
-manager=$3
-projector=${4:-}
+projector=${3:-}
+# shellcheck source=SCRIPTDIR/xsession.sh
+source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/desktopsession.sh
+source "$(dirname "$0")/desktopsession.sh"
+# shellcheck source=SCRIPTDIR/fangsteps.sh
+source "$(dirname "$0")/fangsteps.sh"
+manager=${ZD_WM:-}
+[[ -n "$manager" ]] || fail "ZD_WM names no window manager of desktops.tsv"
 
 if [[ -n "$projector" ]]; then
     # 1024 x 768 projector at the left, 1280 x 800 laptop screen beside it, the primary.
@@ -58,43 +62,44 @@ expect_drawn_without_minimise() {
     title_bar "$win" "$session_dir/ours.png"
     "$probe" window "$title" "$w" "$h" >/dev/null 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
-        reference=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
-        [[ -n "$reference" ]] && break
-        sleep 0.05
-    done
-    [[ -n "$reference" ]] || fail "the probe's window did not open"
+    eventually window_of "$pid" || fail "the probe's window did not open"
+    reference=$process_window
     expect_focus "the probe's window" "$reference"
     [[ $(xprop -id "$reference" _NET_WM_ALLOWED_ACTIONS) == *_NET_WM_ACTION_MINIMIZE* ]] \
         || fail "$manager offers no minimise box to a plain window"
     # Its frame is drawn once it has the focus; a repaint may follow.
-    local differ=""
-    for _ in $(seq 20); do
-        title_bar "$reference" "$session_dir/reference.png"
-        differ=$(compare -metric AE -fuzz 10% "$session_dir/ours.png" "$session_dir/reference.png" null: 2>&1 | cut -d' ' -f1)
-        [[ "$desktop_draws" == draws ]] && ((differ > 20)) && break
-        [[ "$desktop_draws" != draws ]] && ((differ <= 20)) && break
-        sleep 0.1
-    done
+    differ=""
+    local drawn=0
+    eventually title_bars_differ "$reference" || drawn=$?
     kill "$pid"
     wait "$pid" 2>/dev/null
-    # Gone once the manager has let go of it.
-    for _ in $(seq 100); do
-        [[ $(xprop -root _NET_CLIENT_LIST) != *"$(printf '0x%x' "$reference")"* ]] && break
-        sleep 0.05
-    done
-    local failed=""
-    if [[ "$desktop_draws" == draws ]]; then
-        ((differ > 20)) || failed="$what's title bar looks like that of a window with a minimise box"
-    else
-        ((differ <= 20)) || failed="under $manager, $what's title bar differs from a plain window's ($differ pixels)"
-    fi
-    if [[ -n "$failed" ]]; then
+    eventually unmanaged "$reference" || fail "$manager keeps the probe's window after it closed"
+    if ((drawn != 0)); then
+        mkdir -p "$failure_shots"
         cp "$session_dir/ours.png" "$failure_shots/realwindow-desktops-$ZD_WM-titlebar.png"
         cp "$session_dir/reference.png" "$failure_shots/realwindow-desktops-$ZD_WM-titlebar-plain.png"
-        fail "$failed"
+        fail "$what's title bar looks like that of a window with a minimise box"
     fi
     echo "$what's title bar against a plain window's: $differ pixels differ"
+}
+
+# Whether a process has a visible window; its id is left in process_window.
+window_of() {
+    process_window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
+    [[ -n "$process_window" ]]
+}
+
+# Whether the window's title bar, as drawn now into reference.png, differs from ours.png in
+# more than 20 pixels; how many is left in differ.
+title_bars_differ() {
+    title_bar "$1" "$session_dir/reference.png"
+    differ=$(compare -metric AE -fuzz 10% "$session_dir/ours.png" "$session_dir/reference.png" null: 2>&1 | cut -d' ' -f1)
+    ((differ > 20))
+}
+
+# Whether the manager has let go of the window.
+unmanaged() {
+    [[ $(xprop -root _NET_CLIENT_LIST) != *"$(printf '0x%x' "$1")"* ]]
 }
 
 # Closes the message box with this title by Enter, after checking that it stands above the

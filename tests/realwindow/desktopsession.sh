@@ -4,6 +4,9 @@
 # The window managers of the desktops a school runs, each started as its desktop starts it: in a
 # session with a bus of its own, with the desktop's name in the environment, and with the
 # helpers its desktop starts beside it. Source it after xsession.sh.
+# shellcheck shell=bash
+# What it takes from xsession.sh:
+: "${session_dir:?source xsession.sh first}" "${SplashTitle:?}" "${StartTitle:?}" "${InstructionsTitle:?}"
 
 # The table of managers: desktops.tsv beside this file.
 desktop_table="$(dirname "${BASH_SOURCE[0]}")/desktops.tsv"
@@ -16,7 +19,8 @@ start_session_bus() {
     command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed"
     local out
     out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
-    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+    export DBUS_SESSION_BUS_ADDRESS
     bus_pid=$(sed -n 2p <<<"$out")
 }
 
@@ -27,11 +31,13 @@ start_desktop() {
     local row name env command
     row=$(awk -F'\t' -v n="$1" '$1 == n' "$desktop_table")
     [[ -n "$row" ]] || fail "no window manager $1 in $desktop_table"
-    local panel
+    local panel variables
+    # shellcheck disable=SC2034 # desktops.sh reads desktop_name and desktop_draws
     IFS=$'\t' read -r name desktop_name env desktop_draws panel command <<<"$row"
     command -v "${command%% *}" >/dev/null || fail "window manager $name is not installed"
     start_session_bus
-    export $env
+    read -ra variables <<<"$env"
+    export "${variables[@]}"
     # The manager's configuration, cache and data folders are the session's own and empty:
     # every manager runs with its desktop's defaults and writes nothing outside the session.
     export HOME="$session_dir/home" XDG_CACHE_HOME="$session_dir/cache" XDG_DATA_HOME="$session_dir/data"
@@ -39,22 +45,17 @@ start_desktop() {
     # In a process group of its own, so that a session starter goes together with what it started.
     setsid $command >"$session_dir/wm.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 200); do
-        kill -0 "$wm_pid" 2>/dev/null || fail "window manager $name ended at start: $(tail -n 5 "$session_dir/wm.log")"
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-        || fail "window manager $name did not start: $(tail -n 5 "$session_dir/wm.log")"
+    eventually wm_started "$name" || fail "window manager $name did not start: $(tail -n 5 "$session_dir/wm.log")"
     [[ "$panel" == panel ]] || return 0
     local screen
     screen=$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2; exit }')
-    for _ in $(seq 200); do
-        [[ $(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p' | tr -d , | cut -d' ' -f3-4) \
-            =~ ^[0-9]+\ [0-9]+$ && "${BASH_REMATCH[0]}" != "$screen" ]] && return 0
-        sleep 0.05
-    done
-    fail "the panel of $name did not appear"
+    eventually panel_shown "$screen" || fail "the panel of $name did not appear"
+}
+
+# Whether a panel takes room: the work area is smaller than the screen ("width height").
+panel_shown() {
+    [[ $(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p' | tr -d , | cut -d' ' -f3-4) \
+        =~ ^[0-9]+\ [0-9]+$ && "${BASH_REMATCH[0]}" != "$1" ]]
 }
 
 # What a screen of the program must be on any desktop: where it stands, what its frame offers,
@@ -74,15 +75,16 @@ client_rect() {
                              /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
 }
 
-# The frame's borders as the manager reports them: "left right top bottom".
+# The frame's borders as the manager reports them once it has framed the window: "left right
+# top bottom".
 frame_extents() {
-    local e
-    for _ in $(seq 40); do
-        e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
-        [[ -n "$e" ]] && { echo "$e"; return; }
-        sleep 0.05
-    done
-    echo "0 0 0 0"
+    eventually extents_set "$1" || fail "the window manager sets no frame for window $1"
+    echo "$extents"
+}
+
+extents_set() {
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+    [[ -n "$extents" ]]
 }
 
 # The part of the primary monitor that windows may use (without a panel such as IceWM's task
@@ -97,44 +99,52 @@ work_area() {
     echo "$x0 $y0 $((x1 - x0)) $((y1 - y0))"
 }
 
+# A window's place settles once the manager has placed and framed it: these wait for it, and
+# what was seen last is left in placed.
+
 # A message box of no screen stands on the primary monitor, near its middle: Qt places it and
 # the desktop's style sizes it.
 expect_on_primary() {
-    local what=$1 win=$2 x y w h ax ay aw ah mx my mw mh
-    read -r x y w h <<<"$(client_rect "$win")"
+    placed=""
+    eventually on_primary "$2" || fail "$1 does not stand in the middle of the primary monitor: $placed"
+}
+
+on_primary() {
+    local x y w h ax ay aw ah mx my mw mh
+    read -r x y w h <<<"$(client_rect "$1")"
     read -r ax ay aw ah <<<"$(work_area)"
     read -r mx my mw mh <<<"$(primary_monitor)"
     local dx=$((x + w / 2 - ax - aw / 2)) dy=$((y + h / 2 - ay - ah / 2))
-    ((x >= mx && y >= my && x + w <= mx + mw && y + h <= my + mh && ${dx#-} <= 64 && ${dy#-} <= 64)) \
-        || fail "$what does not stand in the middle of the primary monitor (${mw}x$mh at $mx,$my): ${w}x$h at $x,$y"
+    placed="${w}x$h at $x,$y, primary monitor ${mw}x$mh at $mx,$my"
+    ((x >= mx && y >= my && x + w <= mx + mw && y + h <= my + mh && ${dx#-} <= 64 && ${dy#-} <= 64))
 }
 
 # Centred on the primary monitor's work area: the window's centre lies there within what the
 # frame adds on each side (the program centres the client area's size, and the manager puts its
 # frame around it), and the whole frame lies on that monitor.
 expect_centred() {
-    local what=$1 win=$2 x y w h l r t b ax ay aw ah mx my mw mh
-    read -r x y w h <<<"$(client_rect "$win")"
-    read -r l r t b <<<"$(frame_extents "$win")"
+    placed=""
+    eventually centred "$2" || fail "$1 is not centred on the primary monitor: $placed"
+}
+
+centred() {
+    local x y w h l r t b ax ay aw ah mx my mw mh
+    read -r x y w h <<<"$(client_rect "$1")"
+    read -r l r t b <<<"$(frame_extents "$1")"
     read -r ax ay aw ah <<<"$(work_area)"
     read -r mx my mw mh <<<"$(primary_monitor)"
     local dx=$((x + w / 2 - ax - aw / 2)) dy=$((y + h / 2 - ay - ah / 2))
-    ((${dx#-} <= (l > r ? l : r) + 2 && ${dy#-} <= t + b + 2)) \
-        || fail "$what is not centred: client area ${w}x$h at $x,$y, frame $l $r $t $b, work area ${aw}x$ah at $ax,$ay"
-    ((x - l >= mx && y - t >= my && x + w + r <= mx + mw && y + h + b <= my + mh)) \
-        || fail "$what does not lie on the primary monitor (${mw}x$mh at $mx,$my): client area ${w}x$h at $x,$y"
+    placed="client area ${w}x$h at $x,$y, frame $l $r $t $b, work area ${aw}x$ah at $ax,$ay, primary monitor ${mw}x$mh at $mx,$my"
+    ((${dx#-} <= (l > r ? l : r) + 2 && ${dy#-} <= t + b + 2)) &&
+        ((x - l >= mx && y - t >= my && x + w + r <= mx + mw && y + h + b <= my + mh))
 }
 
 # What the frame offers, as the manager reports it: closing always; minimising and maximising
 # only with "minmax".
 expect_frame() {
-    local what=$1 win=$2 actions=""
-    for _ in $(seq 40); do
-        actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
-        [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] && break
-        sleep 0.05
-    done
-    [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$what offers no close box: $actions"
+    local what=$1 win=$2
+    actions=""
+    eventually close_offered "$win" || fail "$what offers no close box: $actions"
     if [[ "${3:-}" == minmax ]]; then
         [[ "$actions" == *_NET_WM_ACTION_MINIMIZE* ]] || fail "$what offers no minimise box: $actions"
     else
@@ -143,25 +153,35 @@ expect_frame() {
     fi
 }
 
-# The window that has the keyboard focus, waited for: the manager gives it on its own.
-expect_focus() {
-    local what=$1 win=$2 has=""
-    for _ in $(seq 100); do
-        has=$(xdotool getwindowfocus 2>/dev/null)
-        [[ "$has" == "$win" ]] && return 0
-        sleep 0.05
-    done
-    fail "$what does not have the keyboard focus; it is on ${has:-no window} ($(xdotool getwindowname "$has" 2>/dev/null))"
+# Whether the frame offers closing; the actions it offers are left in actions.
+close_offered() {
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+    [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]]
 }
 
-# Whether the first window lies above the second in the manager's stacking order.
+# The window that has the keyboard focus, waited for: the manager gives it on its own.
+expect_focus() {
+    focused=""
+    eventually has_focus "$2" \
+        || fail "$1 does not have the keyboard focus; it is on ${focused:-no window} ($(xdotool getwindowname "$focused" 2>/dev/null))"
+}
+
+has_focus() {
+    focused=$(xdotool getwindowfocus 2>/dev/null)
+    [[ "$focused" == "$1" ]]
+}
+
+# That the first window comes to lie above the second in the manager's stacking order.
 expect_above() {
-    local stacking
+    stacking=""
+    eventually stands_above "$2" "$3" || fail "$1 does not stand above the screen beneath: stacking $stacking"
+}
+
+stands_above() {
     stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-    awk -v a="$(printf '0x%x' "$2")" -v b="$(printf '0x%x' "$3")" '
+    awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '
         { for (i = 1; i <= NF; i++) { if ($i == a) ia = i; if ($i == b) ib = i } }
-        END { exit !(ia > ib && ib > 0) }' <<<"$stacking" \
-        || fail "$1 does not stand above the screen beneath: stacking $stacking"
+        END { exit !(ia > ib && ib > 0) }' <<<"$stacking"
 }
 
 # A screen as it opens: in front and centred, with the frame the design gives it, and the focus.

@@ -7,12 +7,16 @@
 # with edit mode, a drag, "Speichern", a print into a PDF file and a password change, then the
 # thank-you box and a clean exit. A second run finds the stored layout and password again.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 program=$1
 probe=$2
 
+# shellcheck source=SCRIPTDIR/fangsteps.sh
 source "$(dirname "$0")/fangsteps.sh"
+# shellcheck source=SCRIPTDIR/labysteps.sh
 source "$(dirname "$0")/labysteps.sh"
+# shellcheck source=SCRIPTDIR/urkundesteps.sh
 source "$(dirname "$0")/urkundesteps.sh"
 
 start_x

@@ -4,8 +4,11 @@
 # The number game's steps for the real-window tests: finding the buttons on screenshots,
 # pressing them and leaving the level-finished dialog. Source it
 # after xsession.sh, with the probe's path in probe.
+# shellcheck shell=bash
+: "${session_dir:?source xsession.sh first}" "${probe:?name the probe first}"
 
 Blue=0000ff
+# shellcheck disable=SC2034 # the suites read it
 Green=00ff00
 WinnerTitle=$(title_of frmWinner) || exit 1
 
@@ -38,17 +41,21 @@ every_button() {
 # Clicks button k where it stands now, until it is seen in the finished row. A moving button
 # may slip away from the click or hide behind another for a moment, so it is looked for again.
 press() {
-    local win=$1 face=$2 k=$3 all at
-    for _ in $(seq 400); do
-        all=$(every_button "$win" "$face") || return 0 # the level has closed
-        at=$(awk -v k="$k" '$1 == k { print $2, $3 }' <<<"$all")
-        if [[ -n "$at" ]]; then
-            ((${at#* } >= Scattered)) && return 0
-            xdotool mousemove --window "$win" $at click 1
-        fi
-        sleep 0.05
-    done
-    fail "button $k could not be pressed; buttons seen last: $(tr '\n' ';' <<<"$all")"
+    buttons_seen=""
+    eventually pressed "$@" || fail "button $3 could not be pressed; buttons seen last: $(tr '\n' ';' <<<"$buttons_seen")"
+}
+
+# One look at the window: whether button k stands in the finished row (or the level has
+# closed), else a click where it stands. What was seen is left in buttons_seen.
+pressed() {
+    local win=$1 face=$2 k=$3 at
+    buttons_seen=$(every_button "$win" "$face") || return 0 # the level has closed
+    at=$(awk -v k="$k" '$1 == k { print $2, $3 }' <<<"$buttons_seen")
+    [[ -n "$at" ]] || return 1
+    ((${at#* } >= Scattered)) && return 0
+    # shellcheck disable=SC2086 # the place is two words, x and y
+    xdotool mousemove --window "$win" $at click 1
+    return 1
 }
 
 wrong_press() {
@@ -61,15 +68,16 @@ wrong_press() {
 # Checks that all ten buttons are there; moving ones may overlap for a moment, so it looks
 # again for a while.
 check_board() {
-    local lines
-    for _ in $(seq 100); do
-        lines=$(scattered "$1" "$2")
-        [[ $(wc -l <<<"$lines") -eq 10 ]] && break
-        sleep 0.1
-    done
-    [[ $(wc -l <<<"$lines") -eq 10 ]] || fail "expected ten buttons, found: $lines"
-    [[ $(awk '{ print $1 }' <<<"$lines" | sort -n | tr '\n' ' ') == "1 2 3 4 5 6 7 8 9 10 " ]] \
-        || fail "buttons are not 1 to 10: $lines"
+    board=""
+    eventually ten_scattered "$1" "$2" || fail "expected ten buttons, found: $board"
+    [[ $(awk '{ print $1 }' <<<"$board" | sort -n | tr '\n' ' ') == "1 2 3 4 5 6 7 8 9 10 " ]] \
+        || fail "buttons are not 1 to 10: $board"
+}
+
+# Whether ten buttons of the face colour stand scattered; their lines are left in board.
+ten_scattered() {
+    board=$(scattered "$1" "$2")
+    [[ $(wc -l <<<"$board") -eq 10 ]]
 }
 
 check_columns() {
@@ -97,7 +105,7 @@ leave_winner() {
 
 # Opens level 1 by the hub's left tile; leaves the level's window id in level.
 open_level1() {
-    focus "$hub"
+    focus "${hub:?reach the hub first}"
     click_control "$hub" frmAuswahl imgFang 0
     enter_level 1
 }

@@ -12,7 +12,9 @@
 # frames' actions (_NET_WM_ALLOWED_ACTIONS), the focus and XTEST's keys and clicks are all there;
 # the X server is rootless, so there is no picture of the whole screen to look at.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/desktopsession.sh
 source "$(dirname "$0")/desktopsession.sh"
 command -v mutter >/dev/null || fail "mutter is not installed"
 
@@ -25,21 +27,21 @@ setsid mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display
     >"$session_dir/wm.log" 2>&1 &
 wm_pid=$!
 display=""
-for _ in $(seq 200); do
+xwayland_started() {
     kill -0 "$wm_pid" 2>/dev/null || fail "mutter ended at start: $(tail -n 5 "$session_dir/wm.log")"
     display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$session_dir/wm.log")
-    [[ -n "$display" ]] && break
-    sleep 0.05
-done
-[[ -n "$display" ]] || fail "mutter started no XWayland: $(tail -n 5 "$session_dir/wm.log")"
+    [[ -n "$display" ]]
+}
+eventually xwayland_started || fail "mutter started no XWayland: $(tail -n 5 "$session_dir/wm.log")"
 export DISPLAY=$display WAYLAND_DISPLAY=zd-wayland
-for _ in $(seq 200); do
-    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
-    [[ -n "$XAUTHORITY" ]] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-export XAUTHORITY
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "mutter's XWayland did not answer"
+# XWayland answers those who hold mutter's key, once mutter has written it.
+xwayland_answers() {
+    local keys=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+    [[ -e "${keys[0]}" ]] || return 1
+    export XAUTHORITY=${keys[0]}
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+eventually xwayland_answers || fail "mutter's XWayland did not answer"
 # The program chooses its window system itself, as in a real session.
 unset QT_QPA_PLATFORM
 
@@ -51,7 +53,7 @@ click_control "$hub" frmAuswahl cmdEnde
 start=$(wait_window "$StartTitle") || exit 1
 expect_screen "the name screen again" "$start"
 xdotool key Escape
-box=$(wait_window "Zeigerdiplom") || exit 1
+wait_window "Zeigerdiplom" >/dev/null || exit 1
 xdotool key Return
 wait_exit
 [[ "$exit_status" == "0" ]] || fail "exit status $exit_status"

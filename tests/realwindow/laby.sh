@@ -6,10 +6,12 @@
 # warns, and warns again while the button stays held; a run along the corridors to the goal
 # shows the smiling face, and the goal click brings the hub back with the score.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 program=$1
 probe=$2
 
+# shellcheck source=SCRIPTDIR/labysteps.sh
 source "$(dirname "$0")/labysteps.sh"
 
 start_x

@@ -3,6 +3,8 @@
 
 # The labyrinth's steps for the real-window tests: pixels of screenshots, pointer walks along
 # the corridors, a run into a wall and a run to the goal. Source it after xsession.sh.
+# shellcheck shell=bash
+: "${session_dir:?source xsession.sh first}"
 
 # The colour of one pixel of the last screenshot, as RRGGBB.
 pixel() {
@@ -10,14 +12,13 @@ pixel() {
         | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#' | tr 'a-f' 'A-F'
 }
 
-# Waits up to five seconds for a pixel of the window to take a colour; leaves the screenshot.
+# Waits for a pixel of the window to take a colour; leaves the screenshot.
 wait_pixel() {
-    local win=$1 x=$2 y=$3 colour=$4
-    for _ in $(seq 50); do
-        shot "$win" && [[ $(pixel "$x" "$y") == "$colour" ]] && return 0
-        sleep 0.1
-    done
-    fail "$5: pixel $x,$y is $(pixel "$x" "$y"), expected $colour"
+    eventually pixel_shown "$@" || fail "$5: pixel $2,$3 is $(pixel "$2" "$3"), expected $4"
+}
+
+pixel_shown() {
+    shot "$1" && [[ $(pixel "$2" "$3") == "$4" ]]
 }
 
 expect_pixel() {
@@ -62,7 +63,7 @@ Goal=$(control_middle frmLaby picZiel | tr ' ' ,) || exit 1
 # divider 1 black); leaves the window id in laby.
 open_laby() {
     local divider x y
-    focus "$hub"
+    focus "${hub:?reach the hub first}"
     click_control "$hub" frmAuswahl imgLaby 1
     laby=$(wait_window "$LabyTitle") || exit 1
     [[ $(client_size "$laby") == "$(screen_size frmLaby)" ]] || fail "labyrinth client area is $(client_size "$laby")"

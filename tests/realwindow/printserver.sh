@@ -3,8 +3,10 @@
 
 # A private CUPS server for the print tests: Debian's cupsd on a socket in a temporary folder,
 # reached through CUPS_SERVER, with queues whose backend writes each job into a folder. Nothing
-# outside the folder changes, and the server stops when the test ends. Source it, then call
-# start_print_server; add_queue NAME PAPER makes a queue whose jobs land in "$jobs/NAME".
+# outside the folder changes, and the server stops when the test ends. Source it after
+# xsession.sh, then call start_print_server; add_queue NAME PAPER makes a queue whose jobs land
+# in "$jobs/NAME".
+# shellcheck shell=bash
 
 print_dir=$(mktemp -d)
 jobs="$print_dir/jobs"
@@ -92,11 +94,12 @@ CONF
     # Clients on the same machine read a queue's PPD from the server's folder, as they read
     # /etc/cups/ppd for the system's server.
     export CUPS_SERVER="$print_dir/cups.sock" CUPS_SERVERROOT="$root"
-    for _ in $(seq 100); do
-        lpstat -r 2>/dev/null | grep -q 'is running' && return 0
-        sleep 0.1
-    done
-    fail "the private CUPS server did not start: $(cat "$print_dir"/log/*)"
+    eventually print_server_running || fail "the private CUPS server did not start: $(cat "$print_dir"/log/*)"
+}
+
+print_server_running() {
+    kill -0 "$cupsd_pid" 2>/dev/null || fail "the private CUPS server ended at start: $(cat "$print_dir"/log/*)"
+    lpstat -r 2>/dev/null | grep -q 'is running'
 }
 
 # A queue that takes PDF as it is, on paper A4 or Letter by default.
@@ -148,28 +151,26 @@ PPD
     lpstat -p "$name" >/dev/null 2>&1 || fail "queue $name was not set up: $(cat "$print_dir"/log/*)"
 }
 
-# Waits up to ten seconds for the queue's next job and prints its file name.
+# Waits for the queue's next job and prints its file name.
 wait_job() {
-    local name=$1 job=""
-    for _ in $(seq 100); do
-        job=$(find "$jobs/$name" -name 'job-*.pdf' 2>/dev/null | head -n1)
-        [[ -n "$job" ]] && { echo "$job"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    eventually job_printed "$1" && echo "$job"
 }
 
-# Waits up to ten seconds for the server's answer to a job sent to the queue and prints its
-# status as the access log names it (successful-ok, server-error-not-accepting-jobs, ...).
+job_printed() {
+    job=$(find "$jobs/$1" -name 'job-*.pdf' 2>/dev/null | head -n1)
+    [[ -n "$job" ]]
+}
+
+# Waits for the server's answer to a job sent to the queue and prints its status as the access
+# log names it (successful-ok, server-error-not-accepting-jobs, ...).
 wait_answer() {
-    local line=""
-    for _ in $(seq 100); do
-        line=$(grep -E "\"POST /printers/$1 HTTP/[0-9.]+\" [0-9]+ [0-9-]+ (Print-Job|Create-Job) " \
-            "$print_dir/log/access_log" 2>/dev/null | tail -n1)
-        [[ -n "$line" ]] && { awk '{ print $NF }' <<<"$line"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    eventually answered "$1" && awk '{ print $NF }' <<<"$answer"
+}
+
+answered() {
+    answer=$(grep -E "\"POST /printers/$1 HTTP/[0-9.]+\" [0-9]+ [0-9-]+ (Print-Job|Create-Job) " \
+        "$print_dir/log/access_log" 2>/dev/null | tail -n1)
+    [[ -n "$answer" ]]
 }
 
 trap 'stop_print_server; cleanup' EXIT

@@ -9,7 +9,9 @@
 #  - no speech service, one without a German voice, and a service killed mid-sentence: the
 #    program goes on, silent, with at most one line on standard error and no message box.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/speechservice.sh
 source "$(dirname "$0")/speechservice.sh"
 program=$1
 trap 'stop_speech_service; cleanup' EXIT
@@ -75,10 +77,10 @@ leave_through_the_hub
 # On.
 read_aloud Ja
 open_instructions
-until_true 20 spoken "Gib bitte Deinen Namen an:" || fail "the name screen's prompt was not read"
-until_true 20 spoken_containing "Hallo, Mia. So spielst du: Zum Spiel 1: Voze ziv Urared." \
+eventually spoken "Gib bitte Deinen Namen an:" || fail "the name screen's prompt was not read"
+eventually spoken_containing "Hallo, Mia. So spielst du: Zum Spiel 1: Voze ziv Urared." \
     || fail "the instructions were not read: $(grep -F 'Queueing message' "$speech_log")"
-until_true 20 eval 'sound_between "$opened" "$(samples_now)"' || fail "nothing was heard while the instructions were open"
+eventually eval 'sound_between "$opened" "$(samples_now)"' || fail "nothing was heard while the instructions were open"
 spoken_containing "731904" && fail "the teacher's password was read aloud"
 speech_library_loaded || fail "the speech library is not loaded with reading aloud on"
 focus "$instructions"
@@ -92,15 +94,15 @@ silent_between $((closed + half_second)) $((closed + 3 * SampleRate)) \
 hub=$(wait_window "$HubTitle") || exit 1
 read -r x y <<<"$(control_middle frmAuswahl cmdUrkunde)"
 pointer_to "$hub" $((x / 15)) $((y / 15))
-until_true 20 spoken "Urkunde|" || fail "the hub's Urkunde was not read when pointed at"
+eventually spoken "Urkunde|" || fail "the hub's Urkunde was not read when pointed at"
 end_from_hub
-until_true 20 spoken "Vielen Dank, dass Sie sich für das Produkt entschieden haben!|" \
+eventually spoken "Vielen Dank, dass Sie sich für das Produkt entschieden haben!|" \
     || fail "the thank-you box was not read"
 (($(complaints) == 0)) || fail "complaints on standard error: $(cat "$session_dir/program.log")"
 
 # The service killed mid-sentence: silent from then on, the program goes on.
 open_instructions
-until_true 20 eval 'sound_between "$opened" "$(samples_now)"' || fail "nothing was heard while the instructions were open"
+eventually eval 'sound_between "$opened" "$(samples_now)"' || fail "nothing was heard while the instructions were open"
 stop_speech_dispatcher
 leave_through_the_hub
 (($(complaints) <= 1)) || fail "more than one complaint: $(cat "$session_dir/program.log")"

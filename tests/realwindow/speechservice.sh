@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop's speech service for one test, every folder of it private: a PulseAudio server
 # with a null sink whose monitor is recorded from the start, and a configuration under which
 # speech-dispatcher, started on demand by the program's speech library, speaks German through
 # espeak-ng into that sink and logs every text it is given. Source it after xsession.sh.
+# shellcheck shell=bash
 
+# shellcheck disable=SC2154 # session_dir is xsession.sh's
 sound_dir="$session_dir/sound"
 recording="$sound_dir/recording.raw"
 speech_log="$sound_dir/log/speech-dispatcher.log"
@@ -22,7 +25,7 @@ start_speech_service() {
         --load="module-null-sink sink_name=zdsink" \
         --load="module-native-protocol-unix socket=$sound_dir/pulse.sock" >"$sound_dir/pulse.log" 2>&1 &
     pulse_pid=$!
-    until_true 10 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(tail -n3 "$sound_dir/pulse.log")"
+    eventually pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(tail -n3 "$sound_dir/pulse.log")"
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 LogLevel 5
 LogDir "$sound_dir/log"
@@ -33,7 +36,7 @@ DefaultLanguage "de"
 CONF
     parec -d zdsink.monitor --format=s16le --rate=$SampleRate --channels=1 --latency-msec=20 >"$recording" 2>"$sound_dir/recorder.log" &
     recorder_pid=$!
-    until_true 10 recorded_more_than $((SampleRate / 2)) || fail "nothing is recorded from the sink"
+    eventually recorded_more_than $((SampleRate / 2)) || fail "nothing is recorded from the sink"
     calibrate_recording
 }
 
@@ -63,7 +66,7 @@ stop_speech_dispatcher() {
     [[ -n "$pids" ]] || return 0
     pkill -P "$pids" 2>/dev/null
     pkill -f "speech-dispatcher.*--socket-path $XDG_RUNTIME_DIR/" 2>/dev/null
-    until_true 10 no_speech_dispatcher
+    eventually no_speech_dispatcher
 }
 
 stop_speech_service() {
@@ -73,22 +76,11 @@ stop_speech_service() {
     return 0
 }
 
-# Runs the command every tenth of a second until it succeeds, for at most SECONDS.
-until_true() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # How many samples the recording holds so far: where it stands now.
 samples_now() { echo $(($(stat -c %s "$recording") / BytesPerSample)); }
 recorded_more_than() { (($(samples_now) > $1)); }
 # Waits until the recording holds SECONDS past the sample FROM.
-wait_recorded() { until_true 30 recorded_more_than $(($1 + $2 * SampleRate)) || fail "the recording stopped"; }
+wait_recorded() { eventually recorded_more_than $(($1 + $2 * SampleRate)) || fail "the recording stopped"; }
 
 # sox's figure NAME ("Maximum amplitude", "RMS amplitude") for the samples FROM to TO.
 sound_figure() {
@@ -105,7 +97,7 @@ silent_between() { ! louder_than "$(sound_figure "Maximum amplitude" "$1" "$2")"
 quiet_now() {
     local now
     now=$(sample_playing_now)
-    until_true 10 recorded_more_than "$now" && silent_between $((now - SampleRate / 2)) "$now"
+    eventually recorded_more_than "$now" && silent_between $((now - SampleRate / 2)) "$now"
 }
 
 # Whether speech-dispatcher was given the text to speak.

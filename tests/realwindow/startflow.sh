@@ -6,6 +6,7 @@
 # status 0 having written nothing. Under a window manager neither the hub nor the thank-you box
 # can be minimised.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 start_x

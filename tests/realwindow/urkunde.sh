@@ -7,9 +7,11 @@
 # "Klassenlehrer" opens only the change dialog, which sets a new password. After a restart the
 # name is where it was stored and only the new password opens edit mode.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 program=$1
 
+# shellcheck source=SCRIPTDIR/urkundesteps.sh
 source "$(dirname "$0")/urkundesteps.sh"
 
 start_x

@@ -11,10 +11,13 @@
 # drawing, its heading as sharp as the name), and the name and the score stand as text where
 # that file puts them.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/printserver.sh
 source "$(dirname "$0")/printserver.sh"
 program=$1
 
+# shellcheck source=SCRIPTDIR/urkundesteps.sh
 source "$(dirname "$0")/urkundesteps.sh"
 
 start_print_server
@@ -160,7 +163,7 @@ check_places() {
 # and three quarters of the way from the white ground to the ink, per ink pixel on the ink's
 # border. CHANNEL INK: the channel that tells ink from white, and its value in the ink.
 edge_width() {
-    local file=$1 channel=$2 ink=$3 half quarter three
+    local file=$1 channel=$2 ink=$3 quarter three
     quarter=$(awk -v i="$ink" 'BEGIN { printf "%.2f", 100 * (255 - (255 - i) * 0.25) / 255 }')
     three=$(awk -v i="$ink" 'BEGIN { printf "%.2f", 100 * (255 - (255 - i) * 0.75) / 255 }')
     count() { convert "$file" -channel "$channel" -separate "$@" -format "%[fx:round(mean*w*h)]" info:; }
@@ -205,8 +208,8 @@ check_job "$job" "842 x 595"
 # A stopped queue keeps the job until it is started again.
 print_to "Angehalten"
 eventually buttons_back || fail "the buttons are not back after printing to a stopped queue"
-eventually lpstat -o Angehalten >/dev/null || fail "the stopped queue holds no job"
-[[ -n $(lpstat -o Angehalten) ]] || fail "the stopped queue holds no job"
+holds_job() { [[ -n $(lpstat -o "$1" 2>/dev/null) ]]; }
+eventually holds_job Angehalten || fail "the stopped queue holds no job"
 cupsenable Angehalten
 job=$(wait_job Angehalten) || fail "the held job did not print once the queue was started"
 check_job "$job" "842 x 595"

@@ -8,9 +8,11 @@
 # and at the next start the account's layout wins while the password still comes from the
 # system file.
 set -uo pipefail
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 program=$1
 
+# shellcheck source=SCRIPTDIR/urkundesteps.sh
 source "$(dirname "$0")/urkundesteps.sh"
 
 system_conf="$XDG_CONFIG_DIRS/Zeigerdiplom/Zeigerdiplom.conf"

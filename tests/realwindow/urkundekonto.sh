@@ -15,8 +15,10 @@ if [[ -z "${ZD_OWN_MOUNTS:-}" ]]; then
     [[ $(id -u) == 0 ]] || { echo "needs root: it mounts a tmpfs and runs the program as nobody" >&2; exit 1; }
     ZD_OWN_MOUNTS=1 exec unshare -m --propagation private "$0" "$@"
 fi
+# shellcheck source=SCRIPTDIR/xsession.sh
 source "$(dirname "$0")/xsession.sh"
 program=$1
+# shellcheck source=SCRIPTDIR/urkundesteps.sh
 source "$(dirname "$0")/urkundesteps.sh"
 trap 'umount -l "$XDG_CONFIG_HOME" 2>/dev/null; cleanup' EXIT
 

@@ -4,12 +4,15 @@
 # The certificate's steps for the real-window tests: reading the window's pixels, the password
 # prompt, dragging, storing, printing into a PDF file, changing the password and ending the
 # program. Source it after xsession.sh.
+# shellcheck shell=bash
+: "${session_dir:?source xsession.sh first}" "${HubTitle:?}" "${StartTitle:?}"
 
 CertificateTitle=$(title_of frmUrkunde) || exit 1
 PromptTitle=$(title_of frmPasswort) || exit 1
 ChangeTitle=$(title_of frmChangePW) || exit 1
 # Where the name and the score stand on a certificate nobody has laid out yet.
 NameBox=$(control_box frmUrkunde cmdLabel 0) || exit 1
+# shellcheck disable=SC2034 # the suites read it
 ScoreBox=$(control_box frmUrkunde cmdLabel 1) || exit 1
 
 # How many pixels of the image have this colour.
@@ -22,15 +25,6 @@ colour_pixels() {
 dark_pixels() {
     convert "$session_dir/shot.png" -crop "$1" +repage -colorspace Gray -threshold 30% -negate \
         -format "%[fx:round(mean*w*h)]" info:
-}
-
-# Runs the check until it holds, for up to five seconds.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # Whether the certificate shows a text at the name's place of a certificate not laid out yet
@@ -50,7 +44,7 @@ press_certificate() {
 end_program() {
     press_certificate cmdBeenden
     wait_gone "$CertificateTitle"
-    focus "$hub"
+    focus "${hub:?reach the hub first}"
     click_control "$hub" frmAuswahl cmdEnde
     wait_gone "$HubTitle"
     local start box
@@ -61,7 +55,7 @@ end_program() {
     focus "$box"
     xdotool key Return
     wait_exit
-    [[ "$exit_status" == "0" ]] || fail "exit status $exit_status"
+    [[ "${exit_status:?}" == "0" ]] || fail "exit status $exit_status"
 }
 
 open_certificate() {
@@ -127,26 +121,17 @@ name_stored_inside() { grep -q '^Urkunde0Y=[0-9]' "$conf" 2>/dev/null; }
 # page shows the picture and none of the buttons.
 print_to_pdf() {
     press_certificate cmdDrucken
-    local printer pdf=""
+    local printer
+    pdf=""
     printer=$(wait_window "Drucken") || exit 1
     focus "$printer"
     xdotool key Return
     wait_gone "Drucken"
     # The dialog offers the home folder, the test's own, for the file.
-    for _ in $(seq 50); do
-        pdf=$(find "$HOME" -maxdepth 1 -name '*.pdf' -newer "$conf" 2>/dev/null | head -n1)
-        [[ -n "$pdf" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$pdf" ]] || fail "no PDF was printed"
+    eventually pdf_printed || fail "no PDF was printed"
     # The file shows up as soon as the printing starts; it is read once it has stopped growing.
-    local size="" last=""
-    for _ in $(seq 50); do
-        size=$(stat -c %s "$pdf")
-        [[ "$size" == "$last" ]] && pdfinfo "$pdf" 2>/dev/null | grep -Eq '^Pages: +1$' && break
-        last=$size
-        sleep 0.2
-    done
+    pdf_size=""
+    eventually pdf_whole
     pdfinfo "$pdf" | grep -Eq '^Pages: +1$' || fail "the PDF has not one page: $(pdfinfo "$pdf")"
     pdftoppm -r 96 -png -singlefile "$pdf" "$session_dir/page"
     (($(colour_pixels "$session_dir/page.png" "#FF6666") > 2000)) || fail "the print does not show the picture"
@@ -154,6 +139,20 @@ print_to_pdf() {
         (($(colour_pixels "$session_dir/page.png" "$face") == 0)) || fail "the print shows the button of colour $face"
     done
     rm -f "$pdf"
+}
+
+# Whether a PDF file has come into the home folder since the layout was stored; its name is left
+# in pdf.
+pdf_printed() {
+    pdf=$(find "$HOME" -maxdepth 1 -name '*.pdf' -newer "$conf" 2>/dev/null | head -n1)
+    [[ -n "$pdf" ]]
+}
+
+# Whether the PDF is one whole page and kept its size since the last look (in pdf_size).
+pdf_whole() {
+    local last=$pdf_size
+    pdf_size=$(stat -c %s "$pdf")
+    [[ "$pdf_size" == "$last" ]] && pdfinfo "$pdf" 2>/dev/null | grep -Eq '^Pages: +1$'
 }
 
 # Outside edit mode: the master password is refused by the prompt itself, and opens the change

@@ -8,6 +8,8 @@
 #
 # The headless backend has no seat: no keyboard or pointer exists, so neither weston nor
 # XWayland passes on any input, and a test can only look (window places, weston's screenshots).
+# shellcheck shell=bash
+: "${session_dir:?source xsession.sh first}"
 
 start_weston() {
     command -v weston >/dev/null || fail "weston is not installed"
@@ -24,28 +26,31 @@ start_weston() {
     # --debug lets weston-screenshooter take screenshots.
     weston "${options[@]}" --xwayland --socket="$socket" --width=1280 --height=1024 --idle-time=0 --debug \
         >"$session_dir/weston.log" 2>&1 &
+    # The session's cleanup ends weston as it would end the X server.
+    # shellcheck disable=SC2034 # xsession.sh reads it
     xvfb_pid=$!
-    local display=""
-    for _ in $(seq 100); do
-        display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$session_dir/weston.log" | head -n1)
-        [[ -n "$display" && -S "$XDG_RUNTIME_DIR/$socket" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$display" ]] || fail "weston did not start: $(tail -n 5 "$session_dir/weston.log")"
-    export WAYLAND_DISPLAY="$socket" DISPLAY="$display" XDG_SESSION_TYPE=wayland
+    weston_display=""
+    eventually weston_started "$socket" || fail "weston did not start: $(tail -n 5 "$session_dir/weston.log")"
+    export WAYLAND_DISPLAY="$socket" DISPLAY="$weston_display" XDG_SESSION_TYPE=wayland
     # Nobody in a desktop session chooses Qt's platform by hand.
     unset QT_QPA_PLATFORM
     mkdir -p "$session_dir/shots"
 }
 
-# Writes weston's own picture of its output (what a user sees) to the given file.
+# Whether weston listens on its socket and has an X server; its display is left in
+# weston_display.
+weston_started() {
+    weston_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$session_dir/weston.log" | head -n1)
+    [[ -n "$weston_display" && -S "$XDG_RUNTIME_DIR/$1" ]]
+}
+
+# Writes weston's own picture of its output (what a user sees) to the given file; fails where
+# weston gave none.
 weston_shot() {
     rm -f "$session_dir"/shots/*.png
     (cd "$session_dir/shots" && timeout 10 weston-screenshooter >/dev/null 2>&1)
-    local shot
-    shot=$(ls "$session_dir"/shots/*.png 2>/dev/null | head -n1)
-    [[ -n "$shot" ]] || fail "weston-screenshooter took no screenshot"
-    mv "$shot" "$1"
+    local shots=("$session_dir"/shots/*.png)
+    [[ -e "${shots[0]}" ]] && mv "${shots[0]}" "$1"
 }
 
 # The client area of an X window on the output: "x y width height".

@@ -3,6 +3,10 @@
 
 # Shared set-up of the real-window tests: a private X server, fresh configuration and runtime
 # folders, the program started in it, and helpers to wait for its windows. Source it.
+# shellcheck shell=bash
+
+# shellcheck source=SCRIPTDIR/eventually.sh
+source "$(dirname "${BASH_SOURCE[0]}")/eventually.sh"
 
 session_dir=$(mktemp -d)
 export XDG_CONFIG_HOME="$session_dir/config" XDG_CONFIG_DIRS="$session_dir/system" XDG_RUNTIME_DIR="$session_dir/runtime"
@@ -41,15 +45,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The whole desktop as it was when a step failed, beside the test's other output (one file per
-# test, so tests running side by side keep their own).
+# A step that failed says why, and leaves what the session saw where the test's output shows
+# it: the last lines of the session's logs (the program's, the X server's, the window
+# manager's), which the cleanup removes with the session, and a picture of the whole desktop as
+# it was, in ZD_FAILURE_SHOTS (one file per test, so tests running side by side keep their own).
 failure_shots=${ZD_FAILURE_SHOTS:-${TMPDIR:-/tmp}}
 fail() {
     echo "FAIL: $*" >&2
+    local log saved
+    for log in "$session_dir"/*.log; do
+        [[ -s "$log" ]] || continue
+        echo "--- the last lines of $(basename "$log"):" >&2
+        tail -n 20 "$log" >&2
+    done
     if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
-        local saved
         saved="$failure_shots/realwindow-$(basename "$0" .sh)${ZD_WM:+-$ZD_WM}-failure.png"
-        import -window root "$saved" 2>/dev/null && echo "screen saved to $saved" >&2
+        mkdir -p "$failure_shots"
+        timeout 10 import -window root "$saved" 2>/dev/null && echo "screen saved to $saved" >&2
     fi
     exit 1
 }
@@ -116,6 +128,11 @@ click_control() {
     click_twips "$win" $middle
 }
 
+x_server_started() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start: $(tail -n 5 "$session_dir/xvfb.log")"
+    [[ -s "$session_dir/display" ]]
+}
+
 start_x() {
     exec 3>"$session_dir/display"
     # ZD_SCREEN gives another size (WxHxDEPTH), for monitors side by side.
@@ -123,13 +140,12 @@ start_x() {
     # again right after the first one ended may find no display to connect to.
     Xvfb -displayfd 3 -screen 0 "${ZD_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [[ -s "$session_dir/display" ]] && break
-        sleep 0.05
-    done
+    local started=0
+    eventually x_server_started || started=$?
     exec 3>&-
-    [[ -s "$session_dir/display" ]] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$session_dir/display")"
+    ((started == 0)) || fail "Xvfb did not start: $(tail -n 5 "$session_dir/xvfb.log")"
+    DISPLAY=":$(head -n1 "$session_dir/display")"
+    export DISPLAY
     [[ -n "${ZD_WM:-}" ]] && start_wm "$ZD_WM"
     return 0
 }
@@ -140,12 +156,13 @@ start_wm() {
     command -v "$1" >/dev/null || fail "window manager $1 is not installed"
     "$1" >"$session_dir/wm.log" 2>&1 &
     wm_pid=$!
-    # It is ready once it names itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    fail "window manager $1 did not start"
+    eventually wm_started "$1" || fail "window manager $1 did not start: $(tail -n 5 "$session_dir/wm.log")"
+}
+
+# A window manager is ready once it names itself on the root window.
+wm_started() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "window manager $1 ended at start: $(tail -n 5 "$session_dir/wm.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 start_program() {
@@ -153,25 +170,31 @@ start_program() {
     program_pid=$!
 }
 
-# Prints the id of the visible window with exactly this title, waiting up to 15 seconds or as
-# many as the second argument says.
+# Whether a visible window has exactly this title; its id is left in shown_window. A program
+# that has ended opens no more windows, which fails at once.
+window_shown() {
+    shown_window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [[ -n "$shown_window" ]] && return 0
+    [[ -z "$program_pid" ]] || kill -0 "$program_pid" 2>/dev/null \
+        || fail "the program ended before a window titled '$1' opened"
+    return 1
+}
+
+window_gone() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# Prints the id of the visible window with exactly this title, once there is one; a second
+# argument gives the bound in seconds where the program takes its time by design.
 wait_window() {
-    local title=$1 id=""
-    for _ in $(seq $(( ${2:-15} * 10 ))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window titled '$title'"
+    local bound=()
+    [[ -n "${2:-}" ]] && bound=(-t "$2")
+    eventually "${bound[@]}" window_shown "$1" || fail "no window titled '$1'"
+    echo "$shown_window"
 }
 
 wait_gone() {
-    local title=$1
-    for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$title' is still there"
+    eventually window_gone "$1" || fail "window '$1' is still there"
 }
 
 client_size() {
@@ -185,17 +208,18 @@ focus() {
 # Moves the pointer to a point given in pixels of the window's client area and waits until the
 # X server has it there (xdotool's own --sync waits for ever where the pointer already is).
 pointer_to() {
-    local win=$1 x=$2 y=$3 origin ox oy at=""
+    local win=$1 x=$2 y=$3 origin ox oy
     origin=$(xwininfo -id "$win" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
     [[ -n "$origin" ]] || fail "no window $win to move the pointer into"
     read -r ox oy <<<"$origin"
     xdotool mousemove --window "$win" "$x" "$y"
-    for _ in $(seq 100); do
-        at=$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')
-        [[ "$at" == "$((ox + x)) $((oy + y)) " ]] && return 0
-        sleep 0.05
-    done
-    fail "the pointer did not reach $x, $y of window $win (it is at $at)"
+    eventually pointer_at $((ox + x)) $((oy + y)) || fail "the pointer did not reach $x, $y of window $win (it is at $pointer)"
+}
+
+# Whether the pointer is at this point of the screen; where it is is left in pointer.
+pointer_at() {
+    pointer=$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')
+    [[ "$pointer" == "$1 $2 " ]]
 }
 
 # Clicks at a point given in twips of the window's client area, once the pointer is there.
@@ -205,18 +229,17 @@ click_twips() {
     xdotool click 1
 }
 
+program_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
+}
+
 # Waits for the program to end; its exit status is left in exit_status.
 wait_exit() {
-    for _ in $(seq 150); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            wait "$program_pid"
-            exit_status=$?
-            program_pid=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the program did not end"
+    eventually program_ended || fail "the program did not end"
+    wait "$program_pid"
+    # shellcheck disable=SC2034 # the suites read it
+    exit_status=$?
+    program_pid=""
 }
 
 SplashTitle=$(title_of frmSplash) || exit 1
@@ -252,6 +275,25 @@ reach_hub() {
     hub=$(wait_window "$HubTitle") || exit 1
 }
 
+# Records each change of the window's WM_STATE, the state it has first, into the file named in
+# state_log, by a process whose id is in state_spy.
+watch_state() {
+    state_log="$session_dir/wm-state-$1"
+    xprop -spy -id "$1" WM_STATE >"$state_log" 2>/dev/null &
+    state_spy=$!
+    eventually test -s "$state_log" || fail "the state of window $1 cannot be watched"
+}
+
+state_changed() {
+    (($(grep -c 'window state' "$state_log") > 1))
+}
+
+# On screen and in the Normal state, as the manager has it.
+window_normal() {
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable &&
+        xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+
 # Under a window manager: the window's frame offers closing and moving but no minimising, and a
 # request to minimise it all the same leaves it on screen (the window manager refuses it, or the
 # program shows the window again at once). Without a window manager there is no frame to check.
@@ -261,44 +303,36 @@ check_no_minimise() {
     actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
     [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "the frame under $ZD_WM offers no close box: $actions"
     [[ "$actions" != *_NET_WM_ACTION_MINIMIZE* ]] || fail "the frame under $ZD_WM offers a minimise box: $actions"
-    # The manager's answer is awaited before the window's state counts: a first change of
-    # WM_STATE, or none within the bound for a manager that refuses the request outright.
-    local spy="$session_dir/wm-state-$win"
-    xprop -spy -id "$win" WM_STATE >"$spy" 2>/dev/null &
-    local spy_pid=$!
-    for _ in $(seq 30); do [[ -s "$spy" ]] && break; sleep 0.1; done
+    watch_state "$win"
     xdotool windowminimize "$win"
-    for _ in $(seq 30); do (($(grep -c 'window state' "$spy") > 1)) && break; sleep 0.1; done
-    for _ in $(seq 30); do
-        if xwininfo -id "$win" 2>/dev/null | grep -q IsViewable &&
-            xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; then
-            kill "$spy_pid" 2>/dev/null
-            return 0
-        fi
-        sleep 0.1
-    done
-    kill "$spy_pid" 2>/dev/null
-    fail "the window stayed minimised under $ZD_WM"
+    # The manager's answer is awaited before the window's state counts: a first change of
+    # WM_STATE, or none within three seconds from a manager that refuses the request outright.
+    # An answer later than that lets the state be read before it, which passes: a slow machine
+    # makes this check miss a fault, never fail without one.
+    eventually -t 3 state_changed || true
+    local normal=0
+    eventually window_normal "$win" || normal=$?
+    kill "$state_spy" 2>/dev/null
+    ((normal == 0)) || fail "the window stayed minimised under $ZD_WM"
 }
 
 # Under a window manager: a window with a minimise box goes when minimised, and comes back by
 # itself a few seconds later, since a desktop without a task bar offers nothing to bring it back.
 check_comes_back() {
     [[ -n "${ZD_WM:-}" ]] || return 0
-    local win=$1 actions minimised=
+    local win=$1 actions
     actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
     [[ "$actions" == *_NET_WM_ACTION_MINIMIZE* ]] || fail "the frame under $ZD_WM offers no minimise box: $actions"
+    watch_state "$win"
     xdotool windowminimize "$win"
-    for _ in $(seq 100); do
-        sleep 0.1
-        if xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
-            minimised=1
-        elif [[ -n $minimised ]] && xwininfo -id "$win" 2>/dev/null | grep -q IsViewable; then
-            return 0
-        fi
-    done
-    [[ -n $minimised ]] || fail "the window did not minimise under $ZD_WM"
-    fail "the minimised window did not come back under $ZD_WM"
+    local failed=""
+    if ! eventually grep -q 'window state: Iconic' "$state_log"; then
+        failed="the window did not minimise under $ZD_WM"
+    elif ! eventually window_normal "$win"; then
+        failed="the minimised window did not come back under $ZD_WM"
+    fi
+    kill "$state_spy" 2>/dev/null
+    [[ -z "$failed" ]] || fail "$failed"
 }
 
 # A screenshot of the window, while it is still on screen (import waits for ever on a window
@@ -310,16 +344,18 @@ shot() {
 
 # The hub's score board as "points attempts errors", read by the probe (its path in probe).
 hub_numbers() {
-    shot "$1" && "$probe" hub "$session_dir/shot.png"
+    shot "$1" && "${probe:?the suite names the probe}" hub "$session_dir/shot.png"
+}
+
+# Whether the hub's score board shows "points attempts errors"; what it shows is left in
+# hub_shown.
+hub_shows() {
+    hub_shown=$(hub_numbers "$hub") && [[ "$hub_shown" == "$1 " ]]
 }
 
 # Waits for the hub and for its score board to show "points attempts errors".
 expect_hub_numbers() {
-    local numbers
+    hub_shown=""
     hub=$(wait_window "$HubTitle") || exit 1
-    for _ in $(seq 30); do
-        numbers=$(hub_numbers "$hub") && [[ "$numbers" == "$1 " ]] && return 0
-        sleep 0.1
-    done
-    fail "hub shows '$numbers', expected $1"
+    eventually hub_shows "$1" || fail "hub shows '$hub_shown', expected $1"
 }
