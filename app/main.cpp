@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/desktopmessageboxes.h"
 #include "app/program.h"
-#include "model/randomsource.h"
 #include "app/qtplatform.h"
 #include "app/startup.h"
+#include "desktop/desktopmessageboxes.h"
+#include "model/randomsource.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 
 #include "desktop/desktophyperlink.h"
 #include "desktop/desktopspeech.h"
-#include "desktop/speechmodule.h"
 #include "desktop/desktopwindowmanager.h"
+#include "desktop/speechmodule.h"
 
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
@@ -59,12 +59,11 @@ Program::Program(MessageBoxes &messageBoxes, SettingsStore &settings, RandomSour
     // is even loaded.
     using namespace StoredKeys;
     if (StoredKeys::readsAloud(m_settings.ReadSetting(Application, Section, Vorlesen.name, Vorlesen.defaultValue))) {
-        m_desktopSpeech = std::make_unique<DesktopSpeech>(m_appPath + QLatin1Char('/') + QLatin1String(SpeechModule::FileName));
+        m_desktopSpeech = std::make_unique<DesktopSpeech>(m_appPath + QLatin1Char('/')
+                                                          + QLatin1String(SpeechModule::FileName));
         m_navigator.setSpeech(m_desktopSpeech.get());
     }
-    m_settings.setFailureReporter([this](const QString &failure) {
-        m_navigator.message(failure, MsgIcon::Critical);
-    });
+    m_settings.setFailureReporter([this](const QString &failure) { m_navigator.message(failure, MsgIcon::Critical); });
 }
 
 Program::~Program()

@@ -3,7 +3,6 @@
 
 #include "app/qtplatform.h"
 
-
 #include <xcb/xcb.h>
 
 #include <cstring>

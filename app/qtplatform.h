@@ -25,9 +25,9 @@ namespace QtPlatform {
 
 struct Session
 {
-    QByteArray qpaPlatform; // QT_QPA_PLATFORM: whoever set it chose on purpose
-    QByteArray display;     // DISPLAY
-    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray qpaPlatform;      // QT_QPA_PLATFORM: whoever set it chose on purpose
+    QByteArray display;          // DISPLAY
+    QByteArray waylandDisplay;   // WAYLAND_DISPLAY
     bool xAnswers = false;       // an X server accepts a connection on DISPLAY
     bool waylandAnswers = false; // a compositor accepts one on WAYLAND_DISPLAY (or wayland-0)
     // The connection that found the X server answering, open as long as the session is kept: an

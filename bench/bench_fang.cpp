@@ -12,14 +12,14 @@
 //                                            core used by this process and by process XPID
 //   zeigerdiplom-bench reading SECONDS       ticks delivered in SECONDS while the desktop's
 //                                            voice reads a long text aloud
+#include "app/startup.h"
 #include "bench/samples.h"
 #include "desktop/desktopspeech.h"
 #include "desktop/speechmodule.h"
-#include "tools/offscreenprogram.h"
 #include "model/randomsource.h"
-#include "app/startup.h"
 #include "screens/fang/board.h"
 #include "screens/fang/frmmaus.h"
+#include "tools/offscreenprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

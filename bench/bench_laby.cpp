@@ -4,11 +4,11 @@
 // Measures what the child feels in the labyrinth: what one pointer movement costs from the
 // platform's event to the handler's return, and what a wall contact costs with the sad face's
 // twenty enlargement steps and the repaint they cause. Both must stay well inside one frame.
-#include "bench/samples.h"
-#include "tools/offscreenprogram.h"
-#include "model/randomsource.h"
 #include "app/startup.h"
+#include "bench/samples.h"
+#include "model/randomsource.h"
 #include "screens/laby/frmlaby.h"
+#include "tools/offscreenprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,8 +34,8 @@ void move(FrmLaby &laby, QPointF at, Qt::MouseButtons held = Qt::NoButton)
 {
     QWindow *window = laby.window()->windowHandle();
     timestamp += 10;
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, Qt::NoButton, QEvent::MouseMove,
-                        Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier,
+                        timestamp);
 }
 
 } // namespace

@@ -22,14 +22,17 @@ const QString App = QStringLiteral("Zeigerdiplom");
 const QString Section = QStringLiteral("Einstellungen");
 
 const SettingsStore::Values Layout{
-    {QStringLiteral("Urkunde0X"), QStringLiteral("4440")},   {QStringLiteral("Urkunde0Y"), QStringLiteral("-300,5")},
-    {QStringLiteral("Urkunde1X"), QStringLiteral("5160,25")}, {QStringLiteral("Urkunde1Y"), QStringLiteral("5175")},
+    {QStringLiteral("Urkunde0X"), QStringLiteral("4440")},
+    {QStringLiteral("Urkunde0Y"), QStringLiteral("-300,5")},
+    {QStringLiteral("Urkunde1X"), QStringLiteral("5160,25")},
+    {QStringLiteral("Urkunde1Y"), QStringLiteral("5175")},
     {QStringLiteral("Schriftart0"), QStringLiteral("Times New Roman")},
     {QStringLiteral("Schriftart1"), QStringLiteral("Times New Roman")},
-    {QStringLiteral("Schriftgr0"), QStringLiteral("26,25")}, {QStringLiteral("Schriftgr1"), QStringLiteral("10,5")},
+    {QStringLiteral("Schriftgr0"), QStringLiteral("26,25")},
+    {QStringLiteral("Schriftgr1"), QStringLiteral("10,5")},
 };
 
-template <typename F>
+template<typename F>
 std::vector<double> timed(int rounds, F &&step)
 {
     std::vector<double> us;
@@ -59,16 +62,18 @@ int main(int argc, char *argv[])
     QTemporaryDir system;
     SettingsStore store(root.path(), {system.path()});
     store.setFailureReporter([](const QString &failure) { std::fprintf(stderr, "%s\n", qPrintable(failure)); });
-    if (!store.WriteSettings(App, Section, Layout) || !store.WriteSetting(App, Section, QStringLiteral("Passwort"), QStringLiteral("Tafel 7")))
+    if (!store.WriteSettings(App, Section, Layout)
+        || !store.WriteSetting(App, Section, QStringLiteral("Passwort"), QStringLiteral("Tafel 7")))
         return 1;
 
     printSamples("store_read_password_us", timed(2000, [&](int) {
-        store.ReadSetting(App, Section, QStringLiteral("Passwort"), QStringLiteral("731904"));
-    }));
+                     store.ReadSetting(App, Section, QStringLiteral("Passwort"), QStringLiteral("731904"));
+                 }));
     printSamples("store_read_layout_us", timed(2000, [&](int) { readLayout(store); }));
     printSamples("store_write_password_us", timed(300, [&](int i) {
-        store.WriteSetting(App, Section, QStringLiteral("Passwort"), i % 2 ? QStringLiteral("alt") : QStringLiteral("neu"));
-    }));
+                     store.WriteSetting(App, Section, QStringLiteral("Passwort"),
+                                        i % 2 ? QStringLiteral("alt") : QStringLiteral("neu"));
+                 }));
     printSamples("store_write_layout_us", timed(300, [&](int) { store.WriteSettings(App, Section, Layout); }));
 
     // The same file as the classroom's, beneath an account that stored nothing.

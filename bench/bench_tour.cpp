@@ -9,9 +9,8 @@
 //
 // The steps run from the event loop, one handler per event as in the program, so that windows
 // let go of are deleted when the program would delete them.
-#include "tools/offscreenprogram.h"
-#include "model/randomsource.h"
 #include "app/startup.h"
+#include "model/randomsource.h"
 #include "screens/fang/frmmaus.h"
 #include "screens/fang/frmwinner.h"
 #include "screens/hub/frmauswahl.h"
@@ -22,6 +21,7 @@
 #include "screens/urkunde/frmchangepw.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "screens/urkunde/frmurkunde.h"
+#include "tools/offscreenprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

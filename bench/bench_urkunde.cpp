@@ -9,14 +9,14 @@
 // argument also to that print queue (CUPS_SERVER names the server).
 //
 //   zeigerdiplom-bench-urkunde [QUEUE]
-#include "desktop/desktopdialogs.h"
+#include "app/startup.h"
 #include "bench/samples.h"
-#include "tools/offscreenprogram.h"
+#include "desktop/desktopdialogs.h"
 #include "model/commondialog.h"
 #include "model/randomsource.h"
-#include "app/startup.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/urkunde/frmurkunde.h"
+#include "tools/offscreenprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,8 +12,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
     // Map notifications of every child of the root window, asked for before the launch.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    free(xcb_request_check(connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask)));
+    free(xcb_request_check(connection,
+                           xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask)));
 
     const double start = nowMs();
     const pid_t child = fork();

@@ -41,10 +41,10 @@ QIcon swatch(DesignColor value)
 const std::vector<FontDialog::NamedColor> &FontDialog::standardColors()
 {
     static const std::vector<NamedColor> colors{
-        {"Schwarz", 0x000000}, {"Dunkelrot", 0x000080}, {"Grün", 0x008000},   {"Olivgrün", 0x008080},
-        {"Marineblau", 0x800000}, {"Violett", 0x800080}, {"Petrol", 0x808000}, {"Grau", 0x808080},
-        {"Silber", 0xC0C0C0},  {"Rot", 0x0000FF},       {"Hellgrün", 0x00FF00}, {"Gelb", 0x00FFFF},
-        {"Blau", 0xFF0000},    {"Fuchsia", 0xFF00FF},   {"Aquamarin", 0xFFFF00}, {"Weiß", 0xFFFFFF},
+        {"Schwarz", 0x000000},    {"Dunkelrot", 0x000080}, {"Grün", 0x008000},      {"Olivgrün", 0x008080},
+        {"Marineblau", 0x800000}, {"Violett", 0x800080},   {"Petrol", 0x808000},    {"Grau", 0x808080},
+        {"Silber", 0xC0C0C0},     {"Rot", 0x0000FF},       {"Hellgrün", 0x00FF00},  {"Gelb", 0x00FFFF},
+        {"Blau", 0xFF0000},       {"Fuchsia", 0xFF00FF},   {"Aquamarin", 0xFFFF00}, {"Weiß", 0xFFFFFF},
     };
     return colors;
 }

@@ -3,17 +3,17 @@
 
 #include "model/control.h"
 
-#include "model/designtext.h"
 #include "model/controlkinds.h"
+#include "model/designtext.h"
 #include "model/fonts.h"
 #include "model/pictures.h"
 #include "model/usercontrol.h"
-#include "model/widgets/screenwindow.h"
 #include "model/widgets/designbutton.h"
 #include "model/widgets/designframe.h"
 #include "model/widgets/designlabel.h"
 #include "model/widgets/designline.h"
 #include "model/widgets/designpicture.h"
+#include "model/widgets/screenwindow.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -119,8 +119,8 @@ void Control::createWidget(const ControlSpec &spec, QWidget *container, ScreenWi
         if (!spec.style.passwordChar.isNull()) {
             edit->setEchoMode(QLineEdit::Password);
             // The style would draw its own dots; the design names the character to show.
-            edit->setStyleSheet(QStringLiteral("lineedit-password-character: %1")
-                                    .arg(int(spec.style.passwordChar.unicode())));
+            edit->setStyleSheet(
+                QStringLiteral("lineedit-password-character: %1").arg(int(spec.style.passwordChar.unicode())));
         }
         widget = edit;
         break;
@@ -189,12 +189,12 @@ void Control::applyGeometry()
         const QPointF origin(x, y);
         static_cast<DesignLine *>(m_widget.data())
             ->setLine(QPointF(Twips::toPixels(x1()), Twips::toPixels(y1())) - origin,
-                      QPointF(Twips::toPixels(x2()), Twips::toPixels(y2())) - origin,
-                      m_lineWidth, toQColor(m_foreColor));
+                      QPointF(Twips::toPixels(x2()), Twips::toPixels(y2())) - origin, m_lineWidth,
+                      toQColor(m_foreColor));
         return;
     }
-    m_widget->setGeometry(Twips::toPixels(m_rect.left), Twips::toPixels(m_rect.top),
-                          Twips::toPixels(m_rect.width), Twips::toPixels(m_rect.height));
+    m_widget->setGeometry(Twips::toPixels(m_rect.left), Twips::toPixels(m_rect.top), Twips::toPixels(m_rect.width),
+                          Twips::toPixels(m_rect.height));
 }
 
 void Control::setLeft(float twips)

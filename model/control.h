@@ -7,10 +7,9 @@
 #include "model/ticktimer.h"
 
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <QString>
-
 
 class QWidget;
 class ScreenWindow;

@@ -32,8 +32,7 @@ bool connectClick(const Control &control, QObject *context, std::function<void()
     return true;
 }
 
-bool connectMouse(const Control &control, Event event, QObject *context,
-                  std::function<void(const MouseArgs &)> slot)
+bool connectMouse(const Control &control, Event event, QObject *context, std::function<void(const MouseArgs &)> slot)
 {
     DesignEvents *events = raising(control, event);
     if (!events)

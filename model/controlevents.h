@@ -18,8 +18,7 @@ namespace ControlEvents {
 
 bool connectClick(const Control &control, QObject *context, std::function<void()> slot);
 // MouseDown and MouseMove.
-bool connectMouse(const Control &control, Event event, QObject *context,
-                  std::function<void(const MouseArgs &)> slot);
+bool connectMouse(const Control &control, Event event, QObject *context, std::function<void(const MouseArgs &)> slot);
 bool connectTimer(const Control &control, QObject *context, std::function<void()> slot);
 
 } // namespace ControlEvents

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "model/twips.h"
 #include "model/designcolor.h"
+#include "model/twips.h"
 
 #include <QString>
 
@@ -161,8 +161,7 @@ struct ControlSpec
     Style style;
 };
 
-inline ControlSpec lineSpec(const QString &name, int index, float x1, float y1, float x2, float y2,
-                            Style s)
+inline ControlSpec lineSpec(const QString &name, int index, float x1, float y1, float x2, float y2, Style s)
 {
     return {name, ControlKind::Line, index, {}, {x1, y1, x2 - x1, y2 - y1}, s};
 }
@@ -183,8 +182,18 @@ struct Spoken
     QString words = {};
     Join join = Join::Sentence;
 
-    Spoken afterBlank() const { auto s = *this; s.join = Join::Blank; return s; }
-    Spoken directly() const { auto s = *this; s.join = Join::Direct; return s; }
+    Spoken afterBlank() const
+    {
+        auto s = *this;
+        s.join = Join::Blank;
+        return s;
+    }
+    Spoken directly() const
+    {
+        auto s = *this;
+        s.join = Join::Direct;
+        return s;
+    }
 };
 
 // What a control says when the pointer rests on it, where that is not its caption: words for a

@@ -3,9 +3,9 @@
 
 #include "model/designtext.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>

@@ -260,7 +260,11 @@ QCursor cursor(const Pointer &pointer, qreal devicePixelRatio)
         if (!isResource(pointer.picture))
             return draw();
         static QHash<QString, QCursor> drawn;
-        const QString key = QStringLiteral("%1|%2|%3|%4").arg(pointer.picture).arg(pointer.hotX).arg(pointer.hotY).arg(devicePixelRatio);
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(pointer.picture)
+                                .arg(pointer.hotX)
+                                .arg(pointer.hotY)
+                                .arg(devicePixelRatio);
         auto found = drawn.constFind(key);
         if (found == drawn.cend())
             found = drawn.insert(key, draw());

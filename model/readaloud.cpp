@@ -82,7 +82,7 @@ QString ReadAloud::shownText(const QString &caption)
             break;
         // A caption breaks its lines with a carriage return, which a voice need not hear.
         shown += caption.at(i) == QLatin1Char('\r') || caption.at(i) == QLatin1Char('\n') ? QLatin1Char(' ')
-                                                                                       : caption.at(i);
+                                                                                          : caption.at(i);
     }
     return shown;
 }

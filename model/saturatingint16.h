@@ -31,7 +31,10 @@ public:
         return *this;
     }
 
-    friend constexpr SaturatingInt16 operator+(SaturatingInt16 a, SaturatingInt16 b) { return SaturatingInt16(a.value() + b.value()); }
+    friend constexpr SaturatingInt16 operator+(SaturatingInt16 a, SaturatingInt16 b)
+    {
+        return SaturatingInt16(a.value() + b.value());
+    }
     friend constexpr bool operator==(SaturatingInt16 a, SaturatingInt16 b) { return a.m_value == b.m_value; }
 
 private:

@@ -16,8 +16,8 @@
 
 #include <QGuiApplication>
 #include <QHash>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -182,8 +182,8 @@ void Screen::on(const QString &control, Event event, std::function<void(const Ev
         const int index = c->index();
         const int generation = m_generation;
         auto mouse = [this, generation, index, handler](const MouseArgs &m) {
-            const EventArgs args{index, m.button, m.shift, Twips::fromPixels(m.position.x()),
-                                 Twips::fromPixels(m.position.y()), {}};
+            const EventArgs args{
+                index, m.button, m.shift, Twips::fromPixels(m.position.x()), Twips::fromPixels(m.position.y()), {}};
             deliver(generation, Source::Input, [&] { handler(args); });
         };
         auto plain = [this, generation, index, handler](Source source) {
@@ -221,14 +221,13 @@ void Screen::onForm(Event event, std::function<void(const EventArgs &)> handler)
     DesignEvents *events = m_window->designEvents();
     switch (event) {
     case Event::Click:
-        connect(events, &DesignEvents::click, this, [this, generation, handler] {
-            deliver(generation, Source::Input, [&] { handler(EventArgs()); });
-        });
+        connect(events, &DesignEvents::click, this,
+                [this, generation, handler] { deliver(generation, Source::Input, [&] { handler(EventArgs()); }); });
         return;
     case Event::MouseMove:
         connect(events, &DesignEvents::mouseMove, this, [this, generation, handler](const MouseArgs &m) {
-            const EventArgs args{NoIndex, m.button, m.shift, Twips::fromPixels(m.position.x()),
-                                 Twips::fromPixels(m.position.y()), {}};
+            const EventArgs args{
+                NoIndex, m.button, m.shift, Twips::fromPixels(m.position.x()), Twips::fromPixels(m.position.y()), {}};
             deliver(generation, Source::Input, [&] { handler(args); });
         });
         return;
@@ -265,8 +264,8 @@ void Screen::load()
     m_clientWidth = d.clientWidth;
     m_clientHeight = d.clientHeight;
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     if (d.minMaxButtons)
         flags |= Qt::WindowMinMaxButtonsHint;
     m_window = new ScreenWindow(flags);

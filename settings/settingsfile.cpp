@@ -11,7 +11,7 @@ const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 
 // Calls visit(line, end) for every line, its end being "\n", "\r\n", "\r" or, for a last line
 // without one, empty.
-template <typename Visit>
+template<typename Visit>
 void forEachLine(QByteArrayView bytes, Visit &&visit)
 {
     qsizetype start = 0;

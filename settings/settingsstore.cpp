@@ -146,7 +146,8 @@ QString failureText(const SettingsStore::Values &values, const QString &path, co
         keys << QLatin1Char('"') + value.first + QLatin1Char('"');
     QString text = keys.size() == 1
         ? QStringLiteral("Die Einstellung %1 konnte nicht in %2 gespeichert werden.").arg(keys.first(), path)
-        : QStringLiteral("Die Einstellungen %1 konnten nicht in %2 gespeichert werden.").arg(keys.join(QStringLiteral(", ")), path);
+        : QStringLiteral("Die Einstellungen %1 konnten nicht in %2 gespeichert werden.")
+              .arg(keys.join(QStringLiteral(", ")), path);
     if (!reason.isEmpty())
         text += QLatin1Char(' ') + reason;
     return text + QStringLiteral(" Das Programm arbeitet weiter; gespeichert bleibt, was vorher gespeichert war.");
@@ -292,7 +293,9 @@ int replaceDurably(int folder, const QByteArray &name, const QByteArray &bytes)
         return error;
     };
     for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t wrote = injectedFailure(Step::Write) ? -1 : ::write(fd.get(), bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t wrote = injectedFailure(Step::Write)
+            ? -1
+            : ::write(fd.get(), bytes.constData() + done, size_t(bytes.size() - done));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0)
@@ -432,7 +435,8 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
         return refused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(folder));
     if (!S_ISDIR(folderInfo.st_mode))
         return refused(QStringLiteral("Der Ordner %1 ist eine Verknüpfung oder kein Ordner; hinein wird nichts "
-                                      "geschrieben.").arg(folder));
+                                      "geschrieben.")
+                           .arg(folder));
     if (!onlyTheAccountWrites(folderInfo))
         return refused(QStringLiteral("Der Ordner %1 gehört nicht diesem Benutzerkonto, oder auch andere "
                                       "Benutzerkonten dürfen in ihn schreiben; hinein wird nichts geschrieben.")
@@ -444,7 +448,8 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
     // Swapped for something else since it was looked at: somebody else is at work in it.
     if (opened.st_dev != folderInfo.st_dev || opened.st_ino != folderInfo.st_ino || !onlyTheAccountWrites(opened))
         return refused(QStringLiteral("Der Ordner %1 wurde während des Speicherns ausgetauscht; hinein wird nichts "
-                                      "geschrieben.").arg(folder));
+                                      "geschrieben.")
+                           .arg(folder));
 
     // Another instance on the same account stores one file after the other, so neither drops
     // what the other just stored; the last store wins.
@@ -458,7 +463,8 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
 
     // Read again under the lock: the other instance may just have replaced it.
     FileRead before{FileState::Absent, {}};
-    const Fd oldFd(::openat(folderFd.get(), name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    const Fd oldFd(
+        ::openat(folderFd.get(), name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (oldFd.valid())
         before = readOpened(oldFd.get());
     else if (errno == ELOOP)
@@ -473,7 +479,8 @@ bool SettingsStore::WriteSettings(const QString &application, const QString &sec
                                 : QStringLiteral("Die Datei kann nicht gelesen werden; sie bleibt, wie sie ist."));
     }
     // A file made read-only (by an administrator, to keep a layout) keeps what it holds.
-    if (before.state == FileState::Read && ::faccessat(folderFd.get(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0
+    if (before.state == FileState::Read
+        && ::faccessat(folderFd.get(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0
         && errno == EACCES)
         return refused(QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(path));
     if (before.bytes.size() + mostAdded(values) > MaxFileBytes)

@@ -68,12 +68,10 @@ public:
                         double defaultValue) const;
 
     // A stored number that does not convert gives the default.
-    float ReadNumber(const QString &application, const QString &section, const QString &key,
-                     double defaultValue) const;
+    float ReadNumber(const QString &application, const QString &section, const QString &key, double defaultValue) const;
 
     // Returns false, after reporting the failure, when the value could not be stored.
-    bool WriteSetting(const QString &application, const QString &section, const QString &key,
-                      const QString &value);
+    bool WriteSetting(const QString &application, const QString &section, const QString &key, const QString &value);
     // Stores all the values, in their order, with one replacement of the file: afterwards it
     // holds either all of them or, should anything fail or the program be killed on the way,
     // none of them.

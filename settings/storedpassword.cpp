@@ -19,8 +19,7 @@ namespace {
 // A value of another shape is somebody's clear-text password that happens to start with "$".
 const QRegularExpression &hashShape()
 {
-    static const QRegularExpression shape(
-        QStringLiteral("\\A\\$(y|gy|7|6|5|2b)\\$([^$\\s]+\\$)+[./0-9A-Za-z]+\\z"));
+    static const QRegularExpression shape(QStringLiteral("\\A\\$(y|gy|7|6|5|2b)\\$([^$\\s]+\\$)+[./0-9A-Za-z]+\\z"));
     return shape;
 }
 

@@ -24,7 +24,7 @@ QString kindName(ControlKind kind)
     case ControlKind::Frame: return QStringLiteral("frame");
     case ControlKind::CommonDialog: return QStringLiteral("commondialog");
     case ControlKind::UserControl: return QStringLiteral("usercontrol");
-    // clang-format on
+        // clang-format on
     }
     return {};
 }
@@ -40,10 +40,8 @@ QJsonObject colour(DesignColor value)
 QJsonObject font(const FontSpec &f)
 {
     return {
-        {QStringLiteral("face"), f.face},
-        {QStringLiteral("size"), f.size},
-        {QStringLiteral("bold"), f.bold},
-        {QStringLiteral("italic"), f.italic},
+        {QStringLiteral("face"), f.face},           {QStringLiteral("size"), f.size},
+        {QStringLiteral("bold"), f.bold},           {QStringLiteral("italic"), f.italic},
         {QStringLiteral("underline"), f.underline},
     };
 }
@@ -116,10 +114,11 @@ QString layoutTable(const Screen &screen)
         return QStringLiteral("-");
     };
     QString table = row({screen.name(), QStringLiteral("-"), QStringLiteral("-"), number(0), number(0),
-                         number(screen.scaleWidth()), number(screen.scaleHeight()), screen.caption(), QStringLiteral("-")});
+                         number(screen.scaleWidth()), number(screen.scaleHeight()), screen.caption(),
+                         QStringLiteral("-")});
     for (const auto &c : screen.controls())
-        table += row({screen.name(), c->name(), c->index() == NoIndex ? QStringLiteral("-") : QString::number(c->index()),
-                      number(c->left()), number(c->top()), number(c->width()), number(c->height()), c->caption(),
-                      container(*c)});
+        table += row({screen.name(), c->name(),
+                      c->index() == NoIndex ? QStringLiteral("-") : QString::number(c->index()), number(c->left()),
+                      number(c->top()), number(c->width()), number(c->height()), c->caption(), container(*c)});
     return table;
 }

@@ -17,8 +17,8 @@ inline void preferOffscreenPlatform()
 }
 
 // The whole program for the tools and benchmarks that load its screens offscreen: a settings
-// store of its own that vanishes afterwards, with no system-wide layer beneath it, no message box that waits for anyone, and never
-// an end of the program when the last screen goes.
+// store of its own that vanishes afterwards, with no system-wide layer beneath it, no message box that waits for
+// anyone, and never an end of the program when the last screen goes.
 class OffscreenProgram
 {
 public:

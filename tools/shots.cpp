@@ -7,11 +7,11 @@
 //
 //   zeigerdiplom-shots OUTDIR
 //   zeigerdiplom-shots --layouts FILE
-#include "tools/offscreenprogram.h"
-#include "model/randomsource.h"
 #include "app/startup.h"
-#include "tools/layoutdump.h"
+#include "model/randomsource.h"
 #include "settings/settingsstore.h"
+#include "tools/layoutdump.h"
+#include "tools/offscreenprogram.h"
 
 #include <QApplication>
 #include <QDir>

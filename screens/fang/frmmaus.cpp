@@ -29,12 +29,18 @@ ScreenDesign mausDesign(const LevelRule &level)
     // every load numbers them and scatters them before the window shows.
     float left = 0;
     for (int i = 1; i <= Board::Buttons; ++i) {
-        d.controls.push_back({"cmd1", Button, i, QStringLiteral("Knopf"), {left, 0, Board::side(i), Board::side(i)},
-                              style().face(level.designFace).fontFace("MS Sans Serif", Board::fontSize(i)).bold().noTabStop()});
+        d.controls.push_back(
+            {"cmd1",
+             Button,
+             i,
+             QStringLiteral("Knopf"),
+             {left, 0, Board::side(i), Board::side(i)},
+             style().face(level.designFace).fontFace("MS Sans Serif", Board::fontSize(i)).bold().noTabStop()});
         left += Board::side(i);
     }
     // The upper edge of the strip where the finished buttons line up.
-    d.controls.push_back(lineSpec("Line1", NoIndex, 0, 7080, 11880, 7080, style().fore(DesignColors::WindowText).width(4)));
+    d.controls.push_back(
+        lineSpec("Line1", NoIndex, 0, 7080, 11880, 7080, style().fore(DesignColors::WindowText).width(4)));
     if (level.moves())
         d.controls.push_back({"tmrTimer", Timer, NoIndex, {}, {}, style().every(10)});
     return d;
@@ -88,9 +94,7 @@ void FrmMaus::placeButtons()
 void FrmMaus::drawSteps()
 {
     // Each step lies in -S .. S - 1, every value equally likely, 0 included.
-    auto draw = [this] {
-        return qint16(std::floor(2.0 * TempoMax * program().random().next() - TempoMax));
-    };
+    auto draw = [this] { return qint16(std::floor(2.0 * TempoMax * program().random().next() - TempoMax)); };
     for (int i = 1; i <= Board::Buttons; ++i) {
         if (m_level.movesX())
             TempoX[i] = draw();

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "screens/programscreen.h"
 #include "screens/fang/levels.h"
+#include "screens/programscreen.h"
 
 #include <array>
 

@@ -15,17 +15,17 @@ struct LevelRule
 {
     enum Motion { Still, Sideways, UpDown, Both };
 
-    int number;                 // also the value of LevelFertig when the level is finished
+    int number; // also the value of LevelFertig when the level is finished
     QString screen;
     QString caption;
     DesignColor background;
-    DesignColor designFace;         // face colour of the stored layout
+    DesignColor designFace; // face colour of the stored layout
     std::optional<DesignColor> faceOnLoad;
-    float rowGap;               // twips between neighbours in the finished row
+    float rowGap; // twips between neighbours in the finished row
     int points;
     Motion motion;
-    int tempoMax;               // steps are drawn from -tempoMax to tempoMax - 1
-    float designWidth;          // client area of the stored layout, replaced on load
+    int tempoMax;      // steps are drawn from -tempoMax to tempoMax - 1
+    float designWidth; // client area of the stored layout, replaced on load
     float designHeight;
 
     bool movesX() const { return motion == Sideways || motion == Both; }

@@ -86,8 +86,8 @@ void FrmAuswahl::Form_Load()
     ctl("lblPunkte").setCaption(QString::number((vars().PunkteFang + vars().PunkteLaby).value()));
     ctl("lblVersuche").setCaption(QString::number((vars().VersucheFang + vars().VersucheLaby).value()));
     ctl("lblFehler").setCaption(QString::number(vars().Fehler.value()));
-    const SettingsStore::Lookup password =
-        program().settings().lookUp(StoredKeys::Application, StoredKeys::Section, StoredKeys::Passwort.name);
+    const SettingsStore::Lookup password = program().settings().lookUp(StoredKeys::Application, StoredKeys::Section,
+                                                                       StoredKeys::Passwort.name);
     vars().PasswortAktuell = password.value.value_or(StoredKeys::Passwort.defaultValue);
     vars().passwordUnreadableIn = password.value ? QString() : password.unreadableFile;
 }

@@ -6,8 +6,8 @@
 #include "assets/assets.h"
 #include "model/errors.h"
 #include "model/pictures.h"
-#include "screens/laby/maze.h"
 #include "screens/hub/frmauswahl.h"
+#include "screens/laby/maze.h"
 
 #include <QDir>
 
@@ -53,9 +53,17 @@ const ScreenDesign &FrmLaby::design() const
         // The walls come before the faces, so that the faces are drawn above wall piece 5.
         for (int i = 0; i < Maze::Pieces; ++i)
             d.controls.push_back({"Label1", Label, i, "Label1", Maze::Walls[size_t(i)], style().back(Black)});
-        d.controls.push_back({"imgSmiley", Image, NoIndex, "", {FaceLeft, FaceTop, 480, 480},
+        d.controls.push_back({"imgSmiley",
+                              Image,
+                              NoIndex,
+                              "",
+                              {FaceLeft, FaceTop, 480, 480},
                               style().pic(Assets::Smiley).stretched().hidden()});
-        d.controls.push_back({"imgSad", Image, NoIndex, "", {FaceLeft, FaceTop, 480, 480},
+        d.controls.push_back({"imgSad",
+                              Image,
+                              NoIndex,
+                              "",
+                              {FaceLeft, FaceTop, 480, 480},
                               style().pic(Assets::Frown).stretched().hidden()});
         return d;
     }();
@@ -67,7 +75,8 @@ void FrmLaby::connectHandlers()
     on("cmdStart", Event::Click, [this](const EventArgs &) { cmdStart_Click(); });
     on("cmdStart", Event::MouseMove, [this](const EventArgs &e) { cmdStart_MouseMove(e.button, e.shift, e.x, e.y); });
     onForm(Event::MouseMove, [this](const EventArgs &e) { Form_MouseMove(e.button, e.shift, e.x, e.y); });
-    on("Label1", Event::MouseMove, [this](const EventArgs &e) { Label1_MouseMove(e.index, e.button, e.shift, e.x, e.y); });
+    on("Label1", Event::MouseMove,
+       [this](const EventArgs &e) { Label1_MouseMove(e.index, e.button, e.shift, e.x, e.y); });
     on("picZiel", Event::MouseMove, [this](const EventArgs &e) { picZiel_MouseMove(e.button, e.shift, e.x, e.y); });
     on("picZiel", Event::Click, [this](const EventArgs &) { picZiel_Click(); });
 }

@@ -13,6 +13,7 @@ namespace Maze {
 
 inline constexpr int Pieces = 22;
 
+// clang-format off
 inline constexpr std::array<TwipsRect, Pieces> Walls{{
     {0, 0, 1455, 495},        // 0  left edge, above the start button
     {0, 1560, 1455, 7215},    // 1  left edge, below the start button
@@ -37,5 +38,6 @@ inline constexpr std::array<TwipsRect, Pieces> Walls{{
     {7920, 8160, 2895, 615},  // 20 bottom edge under corridors 4 and 5
     {11760, 4080, 255, 855},  // 21 right of the goal, up to the window edge
 }};
+// clang-format on
 
 } // namespace Maze

@@ -5,8 +5,8 @@
 
 #include "screens/appinfo.h"
 #include "screens/splash/linkcontrols.h"
-#include "screens/start/frmstart.h"
 #include "screens/splash/velmstift.h"
+#include "screens/start/frmstart.h"
 
 using enum ControlKind;
 using namespace DesignColors;
@@ -86,11 +86,13 @@ void FrmSplash::Form_Load()
     ctl("MailMarlow1").setLeft(ctl("LinkVelm1").left());
     // The e-mail address sits right under the postal address.
     ctl("MailMarlow1").setTop(ctl("lblVelm2").top() + ctl("lblVelm2").height());
-    ctl("lblVelm2").setCaption(Velmstift::Street + QLatin1Char('\r') + Velmstift::Town + QLatin1Char('\r')
-                               + QStringLiteral("z. Hd. ") + Velmstift::Contact);
+    ctl("lblVelm2")
+        .setCaption(Velmstift::Street + QLatin1Char('\r') + Velmstift::Town + QLatin1Char('\r')
+                    + QStringLiteral("z. Hd. ") + Velmstift::Contact);
     ctl("lblTitel").setCaption(QString::fromLatin1(AppInfo::Title));
     ctl("lblErklaerung").setCaption(QStringLiteral("Ein Lernprogramm zum Umgang mit der Maus\r\r1. Schuljahr"));
-    ctl("lblversion").setCaption(QStringLiteral("Version %1.%2.%3").arg(AppInfo::Major).arg(AppInfo::Minor).arg(AppInfo::Revision));
+    ctl("lblversion")
+        .setCaption(QStringLiteral("Version %1.%2.%3").arg(AppInfo::Major).arg(AppInfo::Minor).arg(AppInfo::Revision));
 }
 
 void FrmSplash::leave()

@@ -49,8 +49,8 @@ void FrmChangePW::cmdÄndern_Click()
     const QString old = ctl("txtAltesPW").caption();
     const bool isMaster = old == vars().Generalpasswort;
     // A password that could not be read is not known, so only the master password opens.
-    const bool isCurrent =
-        vars().passwordUnreadableIn.isEmpty() && StoredPassword::matches(old, vars().PasswortAktuell);
+    const bool isCurrent = vars().passwordUnreadableIn.isEmpty()
+        && StoredPassword::matches(old, vars().PasswortAktuell);
     if (isMaster || isCurrent) {
         // In force at once, even should the store fail to keep it. Where the password in force
         // came as a hash, the classroom keeps it from the children, and so does the new one;

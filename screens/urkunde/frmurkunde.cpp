@@ -4,11 +4,11 @@
 #include "screens/urkunde/frmurkunde.h"
 
 #include "assets/assets.h"
+#include "desktop/printform.h"
 #include "model/commondialog.h"
 #include "model/errors.h"
 #include "model/oneline.h"
 #include "model/pictures.h"
-#include "desktop/printform.h"
 #include "screens/urkunde/frmpasswort.h"
 #include "settings/numbertext.h"
 #include "settings/settingsstore.h"

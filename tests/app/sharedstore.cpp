@@ -131,10 +131,15 @@ int main(int argc, char *argv[])
             load();
             const Control &name = urkunde.ctl("cmdLabel", 0);
             const Control &score = urkunde.ctl("cmdLabel", 1);
-            answer = QStringList{QStringLiteral("shown"), program.vars().PasswortAktuell, QString::number(name.top()),
-                                 QString::number(name.left()), QString::number(score.top()),
-                                 QString::number(score.left()), name.font().face,
-                                 QString::number(name.font().size), QString::number(score.font().size)}
+            answer = QStringList{QStringLiteral("shown"),
+                                 program.vars().PasswortAktuell,
+                                 QString::number(name.top()),
+                                 QString::number(name.left()),
+                                 QString::number(score.top()),
+                                 QString::number(score.left()),
+                                 name.font().face,
+                                 QString::number(name.font().size),
+                                 QString::number(score.font().size)}
                          .join(QLatin1Char('|'));
         } else {
             answer = QStringLiteral("unknown");

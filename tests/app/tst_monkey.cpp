@@ -27,8 +27,8 @@ struct sigaction g_previous[NSIG];
 extern "C" void reportAndCrash(int signal)
 {
     char text[128];
-    const int n = std::snprintf(text, sizeof text, "monkey: signal %d at seed %d, event %d\n", signal,
-                                int(g_seed), int(g_event));
+    const int n = std::snprintf(text, sizeof text, "monkey: signal %d at seed %d, event %d\n", signal, int(g_seed),
+                                int(g_event));
     if (n > 0)
         (void)!write(STDERR_FILENO, text, size_t(n));
     sigaction(signal, &g_previous[signal], nullptr);
@@ -277,12 +277,16 @@ QString TestMonkey::broken()
         return QStringLiteral("handler depth %1 between events").arg(t->nav().handlerDepth());
 
     const Variablen &v = t->vars();
-    const int counters[] = {v.PunkteLaby.value(), v.PunkteFang.value(), v.VersucheLaby.value(),
-                            v.VersucheFang.value(), v.Fehler.value()};
+    const int counters[] = {v.PunkteLaby.value(), v.PunkteFang.value(), v.VersucheLaby.value(), v.VersucheFang.value(),
+                            v.Fehler.value()};
     for (int c : counters)
         if (c < 0)
             return QStringLiteral("a counter below zero: %1 %2 %3 %4 %5")
-                .arg(counters[0]).arg(counters[1]).arg(counters[2]).arg(counters[3]).arg(counters[4]);
+                .arg(counters[0])
+                .arg(counters[1])
+                .arg(counters[2])
+                .arg(counters[3])
+                .arg(counters[4]);
 
     if (!t->exits.isEmpty())
         return {};
@@ -323,7 +327,8 @@ QString TestMonkey::broken()
             if (screen->window() == w)
                 ours = true;
         if (!ours)
-            return QStringLiteral("a window is left showing: %1 %2").arg(w->metaObject()->className(), w->windowTitle());
+            return QStringLiteral("a window is left showing: %1 %2")
+                .arg(w->metaObject()->className(), w->windowTitle());
     }
     return {};
 }
@@ -355,15 +360,17 @@ void TestMonkey::randomInput()
         if (trace)
             qInfo("%d %s: %s", n, qPrintable(screen->name()), qPrintable(what));
         const QString fault = broken();
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2 (%3 on %4): %5")
-                                                 .arg(seed).arg(n).arg(what, screen->name(), fault)));
+        QVERIFY2(
+            fault.isEmpty(),
+            qPrintable(
+                QStringLiteral("seed %1, event %2 (%3 on %4): %5").arg(seed).arg(n).arg(what, screen->name(), fault)));
     }
     g_event = -1;
     QStringList seen;
     for (auto it = visits.cbegin(); it != visits.cend(); ++it)
         seen.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
-    qInfo("seed %d: %d events in %lld ms, %d restarts; events per screen: %s", seed, events, clock.elapsed(),
-          restarts, qPrintable(seen.join(", ")));
+    qInfo("seed %d: %d events in %lld ms, %d restarts; events per screen: %s", seed, events, clock.elapsed(), restarts,
+          qPrintable(seen.join(", ")));
     t.reset();
 }
 

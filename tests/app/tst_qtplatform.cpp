@@ -36,7 +36,8 @@ void TestQtPlatform::xcbWhereverAnXServerIsOffered_data()
         << none << QByteArray(":5") << QByteArray("wayland-0") << false << true << QByteArray("wayland") << "";
     QTest::newRow("dead display: neither answers")
         << none << QByteArray(":5") << QByteArray("wayland-9") << false << false << none
-        << "auf DISPLAY=:5 antwortet kein X-Server, und auf WAYLAND_DISPLAY=wayland-9 antwortet kein Wayland-Compositor";
+        << "auf DISPLAY=:5 antwortet kein X-Server, und auf WAYLAND_DISPLAY=wayland-9 antwortet kein "
+           "Wayland-Compositor";
     QTest::newRow("dead display: X server gone, no Wayland named")
         << none << QByteArray(":5") << none << false << false << none
         << "auf DISPLAY=:5 antwortet kein X-Server, und kein Wayland-Compositor antwortet";
@@ -56,7 +57,8 @@ void TestQtPlatform::xcbWhereverAnXServerIsOffered()
     QFETCH(bool, waylandAnswers);
     QFETCH(QByteArray, expected);
     QFETCH(QString, failure);
-    const QtPlatform::Choice choice = QtPlatform::chosen({qpaPlatform, display, waylandDisplay, xAnswers, waylandAnswers, {}});
+    const QtPlatform::Choice choice = QtPlatform::chosen(
+        {qpaPlatform, display, waylandDisplay, xAnswers, waylandAnswers, {}});
     QCOMPARE(choice.platform, expected);
     if (failure.isEmpty()) {
         QVERIFY(choice.failure.isEmpty());

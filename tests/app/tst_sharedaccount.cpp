@@ -66,12 +66,17 @@ private:
 QStringList layoutValues(int k)
 {
     auto number = [](double v) { return NumberText::format(float(v)); };
-    return {number(k), number(k + 0.5), number(k + 1), number(k + 1.5),
-            k % 2 ? "Times New Roman" : "Arial", k % 2 ? "Times New Roman" : "Arial",
-            number(8 + k % 20), number(8 + k % 20)};
+    return {number(k),
+            number(k + 0.5),
+            number(k + 1),
+            number(k + 1.5),
+            k % 2 ? "Times New Roman" : "Arial",
+            k % 2 ? "Times New Roman" : "Arial",
+            number(8 + k % 20),
+            number(8 + k % 20)};
 }
 
-const QStringList LayoutKeys{"Urkunde0X", "Urkunde0Y", "Urkunde1X", "Urkunde1Y",
+const QStringList LayoutKeys{"Urkunde0X",   "Urkunde0Y",   "Urkunde1X",  "Urkunde1Y",
                              "Schriftart0", "Schriftart1", "Schriftgr0", "Schriftgr1"};
 
 // The layout one snapshot of the file holds: its number, or -1 where the values are of no one

@@ -22,7 +22,7 @@ namespace {
 // The way through the maze along the middle of the corridors and openings, in twips, from the
 // start button to the goal.
 const QList<QPointF> WayToTheGoal{
-    {700, 1000}, {1807, 1000}, {1807, 5047}, {3967, 5047}, {3967, 3607}, {6127, 3607},
+    {700, 1000}, {1807, 1000}, {1807, 5047}, {3967, 5047},  {3967, 3607},  {6127, 3607},
     {6127, 847}, {8287, 847},  {8287, 3487}, {10447, 3487}, {10447, 4447}, {11100, 4447},
 };
 

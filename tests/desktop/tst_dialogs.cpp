@@ -69,8 +69,8 @@ void TestDialogs::fontDialogReturnsEveryValue()
 {
     FontDialog dialog({{"Times New Roman", 8}, DesignColors::Black}, 259);
     QLabel *sample = part<QLabel>(dialog, "sample");
-    part<QListWidget>(dialog, "faces")->setCurrentItem(
-        part<QListWidget>(dialog, "faces")->findItems("Arial", Qt::MatchExactly).first());
+    part<QListWidget>(dialog, "faces")
+        ->setCurrentItem(part<QListWidget>(dialog, "faces")->findItems("Arial", Qt::MatchExactly).first());
     part<QListWidget>(dialog, "styles")->setCurrentRow(3);
     part<QComboBox>(dialog, "size")->setEditText("10,5");
     part<QCheckBox>(dialog, "underline")->setChecked(true);
@@ -151,10 +151,10 @@ QStringList textsOf(const QWidget &window)
 // Words of Qt's English texts that a German text never holds ("Name" is German as well).
 QStringList englishIn(const QStringList &texts)
 {
-    static const QRegularExpression english(QStringLiteral(
-        "\\b(Cancel|Print|Printer|Properties|Options|Copies|Pages?|Close|Yes|No|Save|Open|Undo|Redo|"
-        "Cut|Copy|Paste|Delete|Select|All|File|Type|Location|Collate|Reverse|Color|Colour|Duplex|"
-        "Output|Settings|Range|Current|Selection|Help|Apply|Reset|Abort|Retry|Ignore)\\b"));
+    static const QRegularExpression english(
+        QStringLiteral("\\b(Cancel|Print|Printer|Properties|Options|Copies|Pages?|Close|Yes|No|Save|Open|Undo|Redo|"
+                       "Cut|Copy|Paste|Delete|Select|All|File|Type|Location|Collate|Reverse|Color|Colour|Duplex|"
+                       "Output|Settings|Range|Current|Selection|Help|Apply|Reset|Abort|Retry|Ignore)\\b"));
     QStringList found;
     for (const QString &text : texts)
         if (QString(text).remove(QLatin1Char('&')).contains(english))

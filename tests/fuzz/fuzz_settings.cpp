@@ -29,11 +29,13 @@ namespace {
 const QString App = QStringLiteral("Zeigerdiplom");
 const QString Section = QStringLiteral("Einstellungen");
 const QStringList NumberKeys = {
-    QStringLiteral("Urkunde0X"), QStringLiteral("Urkunde0Y"), QStringLiteral("Urkunde1X"),
+    QStringLiteral("Urkunde0X"), QStringLiteral("Urkunde0Y"),  QStringLiteral("Urkunde1X"),
     QStringLiteral("Urkunde1Y"), QStringLiteral("Schriftgr0"), QStringLiteral("Schriftgr1"),
 };
 const QStringList TextKeys = {
-    QStringLiteral("Passwort"), QStringLiteral("Schriftart0"), QStringLiteral("Schriftart1"),
+    QStringLiteral("Passwort"),
+    QStringLiteral("Schriftart0"),
+    QStringLiteral("Schriftart1"),
 };
 
 void check(bool holds)
@@ -83,7 +85,8 @@ void readWhateverTheFileHolds(const QByteArray &bytes, bool system)
 
 void numbersReadBack(const QString &text)
 {
-    for (const QLocale &locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    for (const QLocale &locale :
+         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         const std::optional<float> value = NumberText::parse(text, locale);
         if (!value)
             continue;

@@ -59,7 +59,8 @@ void TestDesignText::wrapping_data()
     QTest::newRow("no wrapping without a width") << "eins zwei" << -1 << QStringList{"eins zwei"};
     QTest::newRow("a word wider than the line stands alone")
         << "ab Unterrichtsprojektes cd" << 40 << QStringList{"ab", "Unterrichtsprojektes", "cd"};
-    QTest::newRow("a hyphen is no place to break") << "Hohenstein-Überlingen" << 60 << QStringList{"Hohenstein-Überlingen"};
+    QTest::newRow("a hyphen is no place to break")
+        << "Hohenstein-Überlingen" << 60 << QStringList{"Hohenstein-Überlingen"};
 }
 
 void TestDesignText::wrapping()

@@ -6,9 +6,9 @@
 #include "tests/support/modeltest.h"
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTest>
 
 using enum ControlKind;
 
@@ -88,7 +88,9 @@ void TestNavigation::cleanup()
 
 void TestNavigation::onGo(ModelScreen &screen, std::function<void()> handler)
 {
-    screen.wire = [handler](ModelScreen &s) { s.on("cmdGo", Event::Click, [handler](const EventArgs &) { handler(); }); };
+    screen.wire = [handler](ModelScreen &s) {
+        s.on("cmdGo", Event::Click, [handler](const EventArgs &) { handler(); });
+    };
 }
 
 void TestNavigation::modalShowBlocksTheOtherScreens()

@@ -157,8 +157,8 @@ void TestPointer::pressAndReleaseRaiseWhatTheKindRaises_data()
                            << QStringList{"fraRahmen Click"};
     QTest::newRow("background") << QPointF(4500, 3600) << QPointF(4500, 3600) << int(Qt::LeftButton)
                                 << QStringList{"Form Click"};
-    QTest::newRow("label, right: no click") << QPointF(2400, 600) << QPointF(2400, 600) << int(Qt::RightButton)
-                                            << QStringList();
+    QTest::newRow("label, right: no click")
+        << QPointF(2400, 600) << QPointF(2400, 600) << int(Qt::RightButton) << QStringList();
     QTest::newRow("label, let go over the background: no click")
         << QPointF(2250, 450) << QPointF(4500, 3600) << int(Qt::LeftButton) << QStringList();
 }
@@ -174,7 +174,8 @@ void TestPointer::pressAndReleaseRaiseWhatTheKindRaises()
     m_form->wire = [&events, movements](ModelScreen &s) {
         movements(s);
         for (const char *name : {"cmdKnopf", "cmdBild", "lblText", "imgBild", "picBild", "fraRahmen"})
-            s.on(name, Event::Click, [&events, name](const EventArgs &) { events << QStringLiteral("%1 Click").arg(name); });
+            s.on(name, Event::Click,
+                 [&events, name](const EventArgs &) { events << QStringLiteral("%1 Click").arg(name); });
         for (const char *name : {"cmdKnopf", "cmdBild"}) {
             s.on(name, Event::MouseDown, [&events, name](const EventArgs &e) {
                 events << QStringLiteral("%1 MouseDown %2 %3 %4").arg(name).arg(e.button).arg(e.x).arg(e.y);
@@ -213,8 +214,9 @@ void TestPointer::pressedControlKeepsThePointerUntilReleased()
     Drive::pointerMove(form, {-150, -300}, Qt::LeftButton);
     Drive::pointerRelease(form, {-150, -300});
     Drive::pointerMove(form, {4500, 600});
-    QCOMPARE(m_moves, (QStringList{"lblText 0 300 300", "lblText 1 2400 300", "lblText 1 2400 3300", "lblText 1 -2250 -600",
-                                   "picBild 0 600 300"}));
+    QCOMPARE(m_moves,
+             (QStringList{"lblText 0 300 300", "lblText 1 2400 300", "lblText 1 2400 3300", "lblText 1 -2250 -600",
+                          "picBild 0 600 300"}));
 }
 
 void TestPointer::holdOutlastsAModalWindow()
@@ -234,8 +236,8 @@ void TestPointer::holdOutlastsAModalWindow()
     Drive::pointerMove(form, {4500, 3600}, Qt::LeftButton);
     Drive::pointerRelease(form, {4500, 3600});
     Drive::pointerMove(form, {4500, 660});
-    QCOMPARE(m_moves, (QStringList{"lblText 0 300 300", "lblText 1 2430 300", "lblText 1 2400 3300",
-                                   "picBild 0 600 360"}));
+    QCOMPARE(m_moves,
+             (QStringList{"lblText 0 300 300", "lblText 1 2430 300", "lblText 1 2400 3300", "picBild 0 600 360"}));
 }
 
 void TestPointer::pictureBoxSizesItselfToItsPictureAndBorder()

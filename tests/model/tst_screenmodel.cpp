@@ -100,9 +100,12 @@ void TestScreenModel::handlerThatCouldNeverRunFailsTheLoad_data()
     QTest::addColumn<Event>("event");
     QTest::addColumn<QString>("report");
     QTest::newRow("misspelt name") << "cmdOk" << Event::Click << "frmProbe hat kein Steuerelement cmdOk.";
-    QTest::newRow("text box click") << "txtName" << Event::Click << "txtName (TextBox) von frmProbe löst kein Click aus.";
-    QTest::newRow("label mouse-down") << "lblText" << Event::MouseDown << "lblText (Label) von frmProbe löst kein MouseDown aus.";
-    QTest::newRow("button timer") << "cmdOK" << Event::Timer << "cmdOK (CommandButton) von frmProbe löst kein Timer aus.";
+    QTest::newRow("text box click") << "txtName" << Event::Click
+                                    << "txtName (TextBox) von frmProbe löst kein Click aus.";
+    QTest::newRow("label mouse-down") << "lblText" << Event::MouseDown
+                                      << "lblText (Label) von frmProbe löst kein MouseDown aus.";
+    QTest::newRow("button timer") << "cmdOK" << Event::Timer
+                                  << "cmdOK (CommandButton) von frmProbe löst kein Timer aus.";
     QTest::newRow("screen mouse-down") << "" << Event::MouseDown << "frmProbe löst kein Form_MouseDown aus.";
     QTest::newRow("screen timer") << "" << Event::Timer << "frmProbe löst kein Form_Timer aus.";
 }

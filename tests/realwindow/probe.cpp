@@ -14,12 +14,12 @@
 //       a plain window with the frame Qt gives by default (minimise and maximise boxes), of a
 //       fixed size when one is given, open
 //       until the probe is ended: what a frame that offers those boxes looks like
-#include "tools/offscreenprogram.h"
-#include "model/randomsource.h"
 #include "app/startup.h"
+#include "model/randomsource.h"
 #include "screens/fang/board.h"
 #include "screens/hub/frmauswahl.h"
 #include "settings/settingsstore.h"
+#include "tools/offscreenprogram.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,8 +27,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -36,7 +36,8 @@ namespace {
 
 bool is(const QImage &shot, int x, int y, QRgb colour)
 {
-    return x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return x >= 0 && y >= 0 && x < shot.width() && y < shot.height()
+        && (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
 }
 
 // For every pixel, how many pixels of one colour start there, going right and going down.
@@ -77,9 +78,8 @@ QPoint clickPoint(const Found &button, const std::vector<Found> &all)
 {
     const QRect &own = button.square;
     const auto coveredAt = [&](QPoint p) {
-        return std::any_of(all.begin(), all.end(), [&](const Found &other) {
-            return other.index != button.index && other.square.contains(p);
-        });
+        return std::any_of(all.begin(), all.end(),
+                           [&](const Found &other) { return other.index != button.index && other.square.contains(p); });
     };
     QPoint best(own.left() + own.width() / 2, own.top() + own.height() / 2);
     if (!coveredAt(best))
@@ -125,8 +125,7 @@ int buttons(const QImage &shot, QRgb face, int maxTop)
                     continue;
                 const bool bottom = black.r(x, b) >= n;
                 const bool right = black.d(r, y) >= n;
-                seen = (top && left && is(shot, x + 2, y + 2, face))
-                    || (left && bottom && is(shot, x + 2, b - 2, face))
+                seen = (top && left && is(shot, x + 2, y + 2, face)) || (left && bottom && is(shot, x + 2, b - 2, face))
                     || (top && right && is(shot, r - 2, y + 2, face));
                 if (seen)
                     found.push_back({i, QRect(x, y, n, n)});
@@ -205,6 +204,7 @@ int main(int argc, char *argv[])
         window.show();
         return app.exec();
     }
-    std::fprintf(stderr, "usage: probe buttons SHOT RRGGBB MAXTOP | probe hub SHOT | probe window TITLE [WIDTH HEIGHT]\n");
+    std::fprintf(stderr,
+                 "usage: probe buttons SHOT RRGGBB MAXTOP | probe hub SHOT | probe window TITLE [WIDTH HEIGHT]\n");
     return 2;
 }

@@ -65,19 +65,29 @@ void TestCaptions::fixedTexts_data()
     row("frmBedienung", "lbl3", -1, ". So spielst du:");
     row("frmBedienung", "lblKnöpfe", 0, "Zum Spiel 1: Voze ziv Urared");
     row("frmBedienung", "Label2", 0, "Drücke nacheinander auf die Knöpfe von 1 bis 10.");
-    row("frmBedienung", "Label2", 2, "Am Ende jeden Levels erscheint ein Fenster, wo du entscheiden kannst, ob du ins nächste Level kommst oder aufhören willst.");
-    row("frmBedienung", "Label2", 1, "Es werden jeweils deine Punkte, deine Fehler und deine Versuche gezählt, so dass du erfahren kannst, wie gut du bist.");
+    row("frmBedienung", "Label2", 2,
+        "Am Ende jeden Levels erscheint ein Fenster, wo du entscheiden kannst, ob du ins nächste Level kommst oder "
+        "aufhören willst.");
+    row("frmBedienung", "Label2", 1,
+        "Es werden jeweils deine Punkte, deine Fehler und deine Versuche gezählt, so dass du erfahren kannst, wie gut "
+        "du bist.");
     row("frmBedienung", "lblKnöpfe", 1, "Zum Spiel 2: Labyrinth");
-    row("frmBedienung", "Label2", 3, "Versuche den Smiley mit der Maus durch das Labyrinth zu steuern, ohne die Wände zu berühren.");
-    row("frmBedienung", "Label2", 4, "Du musst zuerst auf den Startknopf drücken, um mit dem Spiel beginnen zu können.");
-    row("frmBedienung", "Label2", 6, "Solltest du in der Zwischenzeit eine der Wände berührt haben, klickst du einfach erneut auf den Startknopf und fängst von vorne an.");
-    row("frmBedienung", "Label2", 5, "Solltest du es geschafft haben, das Ziel zu erreichen, wird das Spiel angehalten.");
+    row("frmBedienung", "Label2", 3,
+        "Versuche den Smiley mit der Maus durch das Labyrinth zu steuern, ohne die Wände zu berühren.");
+    row("frmBedienung", "Label2", 4,
+        "Du musst zuerst auf den Startknopf drücken, um mit dem Spiel beginnen zu können.");
+    row("frmBedienung", "Label2", 6,
+        "Solltest du in der Zwischenzeit eine der Wände berührt haben, klickst du einfach erneut auf den Startknopf "
+        "und fängst von vorne an.");
+    row("frmBedienung", "Label2", 5,
+        "Solltest du es geschafft haben, das Ziel zu erreichen, wird das Spiel angehalten.");
     row("frmBedienung", "Label2", 9, "Beendet wird das Spiel mit einem Klick auf das Ziel- Symbol.");
     row("frmBedienung", "lblKnöpfe", 2, "Urkunden:");
     row("frmBedienung", "Label2", 7, "Du kannst dir selbst Urkunden ausdrucken, auf denen deine Punktzahl steht.");
     row("frmBedienung", "Label2", 8, "Um sie jedoch bearbeiten zu können, muss deine Lehrerin ein Passwort eingeben.");
     row("frmBedienung", "Label3", -1, "Hinweise für den Lehrer:");
-    row("frmBedienung", "Label4", -1, "Das Passwort zum Bearbeiten der Urkunden wird beim ersten Start des Programmes auf \"731904\" gesetzt.");
+    row("frmBedienung", "Label4", -1,
+        "Das Passwort zum Bearbeiten der Urkunden wird beim ersten Start des Programmes auf \"731904\" gesetzt.");
     row("frmBedienung", "cmdGelesen", -1, "&Gelesen");
     row("frmAuswahl", "", -1, "S P I E L     A U S W A H L");
     row("frmAuswahl", "lblPunktestand", -1, "Punkte");
@@ -140,9 +150,9 @@ void TestCaptions::everyWrappedLabelOfTheProgramShowsAllItsLines()
     // Each wrapped label breaks into as many lines as its design height shows: the last line's
     // baseline lies inside the label. Multi-line captions are listed with their line counts.
     const QMap<QString, int> multiLine{
-        {"frmBedienung.Label2(2)", 2}, {"frmBedienung.Label2(1)", 2}, {"frmBedienung.Label2(6)", 2},
+        {"frmBedienung.Label2(2)", 2}, {"frmBedienung.Label2(1)", 2},  {"frmBedienung.Label2(6)", 2},
         {"frmBedienung.Label4", 3},    {"frmSplash.lblErklaerung", 3}, {"frmSplash.lblAutoren", 2},
-        {"frmSplash.lblVelm3", 2},     {"frmSplash.lblVelm2", 3},     {"frmPasswort.lblPasswort", 2},
+        {"frmSplash.lblVelm3", 2},     {"frmSplash.lblVelm2", 3},      {"frmPasswort.lblPasswort", 2},
     };
     TestProgram t;
     t.vars().Schueler = "Anna";
@@ -161,7 +171,8 @@ void TestCaptions::everyWrappedLabelOfTheProgramShowsAllItsLines()
                 + (c->index() == NoIndex ? QString() : QString("(%1)").arg(c->index()));
             const DesignText text(label->font());
             const int lines = int(label->lines().size());
-            QVERIFY2(text.lineTop(lines - 1) + QFontMetrics(label->font()).ascent() <= label->height(), qPrintable(name));
+            QVERIFY2(text.lineTop(lines - 1) + QFontMetrics(label->font()).ascent() <= label->height(),
+                     qPrintable(name));
             QVERIFY2(lines == multiLine.value(name, 1), qPrintable(QString("%1 has %2 lines").arg(name).arg(lines)));
             ++checked;
         }

@@ -24,10 +24,10 @@ void TestEveryScreen::everyScreenListedOnce()
     for (Screen *screen : t.program.screens())
         names.insert(screen->name());
     QCOMPARE(names.size(), int(t.program.screens().size()));
-    QCOMPARE(names,
-             (QSet<QString>{"frmSplash", "frmStart", "frmBedienung", "frmAuswahl", "frmMaus1", "frmMaus2",
-                            "frmMaus3", "frmMaus4", "frmMaus5", "frmWinner", "frmLaby", "frmUrkunde",
-                            "frmPasswort", "frmChangePW"}));
+    QCOMPARE(
+        names,
+        (QSet<QString>{"frmSplash", "frmStart", "frmBedienung", "frmAuswahl", "frmMaus1", "frmMaus2", "frmMaus3",
+                       "frmMaus4", "frmMaus5", "frmWinner", "frmLaby", "frmUrkunde", "frmPasswort", "frmChangePW"}));
 }
 
 void TestEveryScreen::everyScreenConnectsItsHandlers_data()

@@ -147,8 +147,7 @@ void TestInput::keys_data()
     QTest::newRow("Alt+G on the instructions opens the hub")
         << "frmBedienung" << int(Qt::Key_G) << true << QStringList{"frmAuswahl"} << QStringList() << QList<int>();
     QTest::newRow("Space on Gelesen opens the hub")
-        << "frmBedienung" << int(Qt::Key_Space) << false << QStringList{"frmAuswahl"} << QStringList()
-        << QList<int>();
+        << "frmBedienung" << int(Qt::Key_Space) << false << QStringList{"frmAuswahl"} << QStringList() << QList<int>();
     QTest::newRow("Enter on the hub presses Urkunde")
         << "frmAuswahl" << int(Qt::Key_Return) << false << hubAndCertificate << QStringList() << QList<int>();
     QTest::newRow("Space on the hub presses Urkunde")

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zeigerdiplom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "model/oneline.h"
 #include "screens/hub/frmauswahl.h"
 #include "screens/start/frmbedienung.h"
 #include "screens/start/frmstart.h"
 #include "screens/urkunde/frmurkunde.h"
-#include "model/oneline.h"
 #include "tests/support/testprogram.h"
 
 #include <QFontMetricsF>
@@ -40,7 +40,8 @@ QRect inkIn(const QImage &shot, QRect area, QColor background)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = shot.pixelColor(x, y);
             if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
-                    + std::abs(c.blue() - background.blue()) > 150)
+                    + std::abs(c.blue() - background.blue())
+                > 150)
                 ink |= QRect(x, y, 1, 1);
         }
     return ink;

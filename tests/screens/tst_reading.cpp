@@ -137,19 +137,32 @@ void TestReading::pointedControlsSayWhatAChildSees_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("name screen's Start") << "frmStart" << "cmdStart" << NoIndex << "Start";
-    QTest::newRow("name screen's Beenden") << "frmStart" << "cmdBeenden" << NoIndex << "Beenden";
-    QTest::newRow("hub's name") << "frmAuswahl" << "lblSchüler" << NoIndex << "Mia";
-    QTest::newRow("hub's points") << "frmAuswahl" << "lblPunkte" << NoIndex << "0";
-    QTest::newRow("hub's points caption") << "frmAuswahl" << "lblPunktestand" << NoIndex << "Punkte";
-    QTest::newRow("hub's Urkunde") << "frmAuswahl" << "cmdUrkunde" << NoIndex << "Urkunde";
-    QTest::newRow("hub's Ende") << "frmAuswahl" << "cmdEnde" << NoIndex << "Ende";
-    QTest::newRow("hub's game tile") << "frmAuswahl" << "imgFang" << 0 << "Voze ziv Urared";
-    QTest::newRow("hub's maze tile") << "frmAuswahl" << "imgLaby" << 1 << "Labyrinth";
-    QTest::newRow("a number button") << "frmMaus1" << "cmd1" << 7 << "7";
-    QTest::newRow("the maze's start button") << "frmLaby" << "cmdStart" << NoIndex << "Start";
-    QTest::newRow("the maze's goal") << "frmLaby" << "picZiel" << NoIndex << "Ziel";
-    QTest::newRow("the maze's walls") << "frmLaby" << "Label1" << 9 << "";
+    QTest::newRow("name screen's Start") << "frmStart"
+                                         << "cmdStart" << NoIndex << "Start";
+    QTest::newRow("name screen's Beenden") << "frmStart"
+                                           << "cmdBeenden" << NoIndex << "Beenden";
+    QTest::newRow("hub's name") << "frmAuswahl"
+                                << "lblSchüler" << NoIndex << "Mia";
+    QTest::newRow("hub's points") << "frmAuswahl"
+                                  << "lblPunkte" << NoIndex << "0";
+    QTest::newRow("hub's points caption") << "frmAuswahl"
+                                          << "lblPunktestand" << NoIndex << "Punkte";
+    QTest::newRow("hub's Urkunde") << "frmAuswahl"
+                                   << "cmdUrkunde" << NoIndex << "Urkunde";
+    QTest::newRow("hub's Ende") << "frmAuswahl"
+                                << "cmdEnde" << NoIndex << "Ende";
+    QTest::newRow("hub's game tile") << "frmAuswahl"
+                                     << "imgFang" << 0 << "Voze ziv Urared";
+    QTest::newRow("hub's maze tile") << "frmAuswahl"
+                                     << "imgLaby" << 1 << "Labyrinth";
+    QTest::newRow("a number button") << "frmMaus1"
+                                     << "cmd1" << 7 << "7";
+    QTest::newRow("the maze's start button") << "frmLaby"
+                                             << "cmdStart" << NoIndex << "Start";
+    QTest::newRow("the maze's goal") << "frmLaby"
+                                     << "picZiel" << NoIndex << "Ziel";
+    QTest::newRow("the maze's walls") << "frmLaby"
+                                      << "Label1" << 9 << "";
 }
 
 void TestReading::pointedControlsSayWhatAChildSees()
@@ -186,8 +199,8 @@ void TestReading::settingTurnsReadingAloudOn_data()
     QTest::newRow("written by hand") << QByteArray() << QByteArray("[Einstellungen]\nVorlesen= ja \n") << true;
     QTest::newRow("an account's Nein over the classroom's Ja")
         << ja << QByteArray("[Einstellungen]\nVorlesen=Nein\n") << false;
-    QTest::newRow("a value that means nothing") << QByteArray() << QByteArray("[Einstellungen]\nVorlesen=vielleicht\n")
-                                                << false;
+    QTest::newRow("a value that means nothing")
+        << QByteArray() << QByteArray("[Einstellungen]\nVorlesen=vielleicht\n") << false;
     QTest::newRow("garbage") << QByteArray() << QByteArray("\xff\xfe[Einst\0\nVorlesen", 22) << false;
 }
 

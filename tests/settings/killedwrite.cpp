@@ -6,8 +6,8 @@
 // passwords in turn. Prints "ready" once the first store is done.
 //
 // killedwrite layout|password CONFIG_ROOT
-#include "settings/settingsstore.h"
 #include "tests/settings/killedwrite.h"
+#include "settings/settingsstore.h"
 
 #include <QCoreApplication>
 

@@ -164,7 +164,8 @@ void TestSettingsFile::storeChangesOnlyTheLinesOfItsKeys()
                               "[Sonstiges]\r\n"
                               "Wert=\xff\xfe\r\n";
     TestFiles::write(m_store->filePath(App), before);
-    QVERIFY(m_store->WriteSettings(App, Section, {{"Passwort", "neu"}, {"Urkunde0X", "10,5"}, {"Schriftart0", "Arial"}}));
+    QVERIFY(
+        m_store->WriteSettings(App, Section, {{"Passwort", "neu"}, {"Urkunde0X", "10,5"}, {"Schriftart0", "Arial"}}));
     const QByteArray after = "\xEF\xBB\xBF; Eingerichtet von Hand\r\n"
                              "[Andere]\r\n"
                              "Passwort=fremd\r\n"
@@ -195,7 +196,8 @@ void TestSettingsFile::outsideEditIsSeenAtTheNextRead()
     const QDateTime written = QFileInfo(path).lastModified();
     // The same size, and the same modification time to the nanosecond: nothing but the
     // content tells the two apart.
-    for (const QByteArray &edit : {QByteArray("[Einstellungen]\nPasswort=bbbb\n"), QByteArray("[Einstellungen]\nPasswort=cccc\n")}) {
+    for (const QByteArray &edit :
+         {QByteArray("[Einstellungen]\nPasswort=bbbb\n"), QByteArray("[Einstellungen]\nPasswort=cccc\n")}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QCOMPARE(file.size(), edit.size());

@@ -31,9 +31,11 @@ const QByteArray Stored = "; von der Lehrerin\n[Einstellungen]\nPasswort=Tafel 7
 // Made by the standard tools from "Tafel 7b": `mkpasswd -m yescrypt` (Debian's whois package)
 // and `openssl passwd -6`.
 const QString Yescrypt = QStringLiteral("$y$j9T$Ofh6RJn2JAHMgxyhmxZpr0$FjtR20V9CmTIfvonJPPGSPAepCpK9PFND2RK7GgsGf2");
-const QString Sha512 = QStringLiteral("$6$137MzUIOAZA7Nqap$QenRT.owTkTCbfzV1WwuonIBNHWPhCr9G8iGh268TNJVvMGWp0L508bEnV45KyVTl8EYIeE2pagIpS.6fzd6M1");
+const QString Sha512 = QStringLiteral(
+    "$6$137MzUIOAZA7Nqap$QenRT.owTkTCbfzV1WwuonIBNHWPhCr9G8iGh268TNJVvMGWp0L508bEnV45KyVTl8EYIeE2pagIpS.6fzd6M1");
 // The same from the empty password, which is a password too.
-const QString EmptyYescrypt = QStringLiteral("$y$j9T$kssIeOR4YKTVlN8suz9gV/$90iJSRZyXOZlqFxXooLmM25ojMaEfScon.iCa3rwjw7");
+const QString EmptyYescrypt = QStringLiteral(
+    "$y$j9T$kssIeOR4YKTVlN8suz9gV/$90iJSRZyXOZlqFxXooLmM25ojMaEfScon.iCa3rwjw7");
 
 // What lies in the folder beside the file, hidden files too: a store leaves the file and its
 // lock, never a half-written new file.
@@ -109,7 +111,8 @@ void TestStoreFaults::faultAtEachStepOfAStore_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("said");
-    QTest::newRow("no new file: quota of files used up") << int(Step::CreateTemporary) << EDQUOT << "kein Platz mehr frei";
+    QTest::newRow("no new file: quota of files used up")
+        << int(Step::CreateTemporary) << EDQUOT << "kein Platz mehr frei";
     QTest::newRow("write: disk full") << int(Step::Write) << ENOSPC << "kein Platz mehr frei";
     QTest::newRow("write: disk error") << int(Step::Write) << EIO << "einen Fehler gemeldet";
     // Network homes and quotas may refuse the data only when it is flushed, or at close.
@@ -131,7 +134,8 @@ void TestStoreFaults::faultAtEachStepOfAStore()
     store.setFailureReporter([&](const QString &failure) { reported << failure; });
     const QString path = store.filePath(Application);
     TestFiles::write(path, Stored);
-    QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(
+        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     SettingsStore::failNextStoreAt(Step(step), error);
     QVERIFY(!store.WriteSettings(Application, Section, {{"Urkunde0X", "15"}, {"Schriftgr0", "26,25"}}));
@@ -223,9 +227,9 @@ void TestStoreFaults::plantedOrCarelessFiles()
 
 void TestStoreFaults::unreadablePassword_data()
 {
-    QTest::addColumn<QString>("where");    // "system" or "user": whose file is bad
+    QTest::addColumn<QString>("where"); // "system" or "user": whose file is bad
     QTest::addColumn<QString>("shape");
-    QTest::addColumn<bool>("userAbove");   // the user's readable file holds a password above it
+    QTest::addColumn<bool>("userAbove"); // the user's readable file holds a password above it
     // clang-format off
     QTest::newRow("unreadable: the classroom file chmod 640 root:lehrer") << "system" << "no permission" << false;
     QTest::newRow("unreadable: the account's own file") << "user" << "no permission" << false;

@@ -153,7 +153,8 @@ void TestSystemSettings::packagedFileGivesItsLayoutAndCommentedOutTheBareDefault
     for (const TextKey &key : {Urkunde0Ausrichtung, Urkunde1Ausrichtung}) {
         const QByteArray line = "\n" + key.name.toUtf8() + "=";
         QVERIFY2(bare.count(line) == 1, qPrintable(key.name));
-        QVERIFY(bare.indexOf(line) > bare.indexOf("\n;Urkunde0X=") && bare.indexOf(line) < bare.indexOf("\n;Schriftgr1="));
+        QVERIFY(bare.indexOf(line) > bare.indexOf("\n;Urkunde0X=")
+                && bare.indexOf(line) < bare.indexOf("\n;Schriftgr1="));
         bare.replace(line, "\n;" + key.name.toUtf8() + "=");
     }
     TestFiles::write(m_first, bare);
@@ -174,9 +175,10 @@ void TestSystemSettings::systemFoldersFromTheEnvironment_data()
     const QStringList etc{"/etc/xdg"};
     QTest::newRow("unset") << QByteArray("<unset>") << etc;
     QTest::newRow("empty") << QByteArray("") << etc;
-    QTest::newRow("two folders in order") << QByteArray("/srv/schule:/etc/xdg") << QStringList{"/srv/schule", "/etc/xdg"};
-    QTest::newRow("empty and relative entries dropped") << QByteArray("::relativ:/srv/schule/:")
-                                                        << QStringList{"/srv/schule"};
+    QTest::newRow("two folders in order")
+        << QByteArray("/srv/schule:/etc/xdg") << QStringList{"/srv/schule", "/etc/xdg"};
+    QTest::newRow("empty and relative entries dropped")
+        << QByteArray("::relativ:/srv/schule/:") << QStringList{"/srv/schule"};
     QTest::newRow("only relative ones") << QByteArray("relativ:auch") << etc;
 }
 

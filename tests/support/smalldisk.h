@@ -52,8 +52,7 @@ public:
         QFile filler(m_mountPoint.filePath(name));
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) {}
     }
 
 private:

@@ -31,19 +31,21 @@ void prepare(Application &app, SetUp setUp)
         setUp();
 }
 
-inline void prepare(Application &) {}
+inline void prepare(Application &)
+{
+}
 
 } // namespace TestMain
 
 // ZD_TEST_MAIN(TestClass[, setUp]): QTEST_MAIN in a fixed German locale. setUp prepares the
 // application as the layer under test needs it: the screen model's toolkit (configureToolkit)
 // or the program's own set-up (configureApplication).
-#define ZD_TEST_MAIN(TestClass, ...)                                                               \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        TestMain::Application app(argc, argv);                                                     \
-        TestMain::prepare(app __VA_OPT__(, ) __VA_ARGS__);                                         \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                           \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define ZD_TEST_MAIN(TestClass, ...)                                                                                   \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TestMain::Application app(argc, argv);                                                                         \
+        TestMain::prepare(app __VA_OPT__(, ) __VA_ARGS__);                                                             \
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));                                               \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -5,11 +5,11 @@
 
 #include "tests/support/modeltest.h"
 
+#include "app/program.h"
+#include "app/startup.h"
 #include "model/control.h"
 #include "model/hyperlink.h"
-#include "app/program.h"
 #include "model/randomsource.h"
-#include "app/startup.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>

@@ -131,9 +131,9 @@ void TestHiDpiShots::initTestCase()
 void TestHiDpiShots::screens()
 {
     QTest::addColumn<QString>("screen");
-    for (const char *name : {"frmSplash", "frmStart", "frmBedienung", "frmAuswahl", "frmMaus1", "frmMaus2",
-                             "frmMaus3", "frmMaus4", "frmMaus5", "frmWinner", "frmLaby", "frmUrkunde",
-                             "frmPasswort", "frmChangePW"})
+    for (const char *name :
+         {"frmSplash", "frmStart", "frmBedienung", "frmAuswahl", "frmMaus1", "frmMaus2", "frmMaus3", "frmMaus4",
+          "frmMaus5", "frmWinner", "frmLaby", "frmUrkunde", "frmPasswort", "frmChangePW"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -55,10 +55,9 @@ void TestBoard::finishedRow_data()
 {
     QTest::addColumn<float>("gap");
     QTest::addColumn<QList<float>>("lefts");
-    QTest::newRow("level 1, gap 5") << 5.0f
-                                    << QList<float>{45, 1505, 2845, 4065, 5165, 6145, 7005, 7745, 8365, 8865};
-    QTest::newRow("levels 2 to 5, gap 10") << 10.0f
-                                           << QList<float>{45, 1510, 2855, 4080, 5185, 6170, 7035, 7780, 8405, 8910};
+    QTest::newRow("level 1, gap 5") << 5.0f << QList<float>{45, 1505, 2845, 4065, 5165, 6145, 7005, 7745, 8365, 8865};
+    QTest::newRow("levels 2 to 5, gap 10")
+        << 10.0f << QList<float>{45, 1510, 2855, 4080, 5185, 6170, 7035, 7780, 8405, 8910};
 }
 
 void TestBoard::finishedRow()
@@ -98,8 +97,7 @@ void TestBoard::placesRoundHalvesToEven_data()
     QTest::addColumn<float>("top");
     // (width - 1455) * 0.5 and (height - 1455 - 10 - 1455) * 0.5 + 1 land on halves. Rounding
     // down or up alike gets one of each pair wrong, so does rounding halves away from zero.
-    QTest::newRow("Left 5227.5 goes up to 5228, Top 2853.5 up to 2854")
-        << 11910.0f << 8625.0f << 5228.0f << 2854.0f;
+    QTest::newRow("Left 5227.5 goes up to 5228, Top 2853.5 up to 2854") << 11910.0f << 8625.0f << 5228.0f << 2854.0f;
     QTest::newRow("Left 5228.5 goes down to 5228, Top 2854.5 down to 2854")
         << 11912.0f << 8627.0f << 5228.0f << 2854.0f;
     QTest::newRow("Top 2855.5 goes up to 2856") << 11910.0f << 8629.0f << 5228.0f << 2856.0f;

@@ -154,8 +154,8 @@ void TestFang::pressRule_data()
     QTest::newRow("middle button counts as a press") << QStringList{"1M", "2R"} << 2 << "2" << QList<int>{1, 2};
     QTest::newRow("a button in the row gets no event") << QStringList{"1L", "1L", "1R"} << 1 << "1" << QList<int>{1};
     QTest::newRow("the background is no press") << QStringList{"bg", "bg"} << 0 << "0" << QList<int>{};
-    QTest::newRow("wrong presses between right ones") << QStringList{"1L", "5L", "10R", "2L"} << 4 << "2"
-                                                       << QList<int>{1, 2};
+    QTest::newRow("wrong presses between right ones")
+        << QStringList{"1L", "5L", "10R", "2L"} << 4 << "2" << QList<int>{1, 2};
 }
 
 void TestFang::pressRule()
@@ -296,8 +296,8 @@ void TestFang::stepsAreDrawnAfterTheSecondSeeding_data()
     using S = QList<int>;
     const S none(10, 0);
     // 16 x 0.3 - 8 = -3.2, rounded down.
-    QTest::newRow("level 2: 0.3 gives -4, not -3") << 2 << QList<float>{0.3f} << S(10, -4) << none
-                                                  << "seed, draw 20, seed, draw 10";
+    QTest::newRow("level 2: 0.3 gives -4, not -3")
+        << 2 << QList<float>{0.3f} << S(10, -4) << none << "seed, draw 20, seed, draw 10";
     QTest::newRow("level 2: rounded down, one draw a button")
         << 2 << twentieths(10) << S{-8, -7, -6, -6, -5, -4, -3, -2, -2, -1} << none << "seed, draw 20, seed, draw 10";
     QTest::newRow("level 3: vertical steps only")
@@ -362,7 +362,8 @@ void TestFang::tick_data()
         << 3 << 1 << false << 3000.0f << 5590.0f << 0 << 20 << QList<float>{3000, 3000, 3000}
         << QList<float>{5610, 5590, 5570};
     QTest::newRow("level 4: a step of 0 never moves")
-        << 4 << 1 << false << 3000.0f << 3000.0f << 0 << 0 << QList<float>{3000, 3000, 3000} << QList<float>{3000, 3000, 3000};
+        << 4 << 1 << false << 3000.0f << 3000.0f << 0 << 0 << QList<float>{3000, 3000, 3000}
+        << QList<float>{3000, 3000, 3000};
     QTest::newRow("level 5: moves both ways, turning at the top")
         << 5 << 1 << false << 4000.0f << 40.0f << 99 << -100 << QList<float>{4099, 4198} << QList<float>{-60, 40};
     QTest::newRow("level 4: a finished button slides and shakes")

@@ -9,8 +9,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,18 +24,18 @@ const QString Warning = QStringLiteral("Beim Bewegen durch das Labyrinth bitte k
 // start button into corridor 1, through the one opening of divider 1, the upper openings of
 // dividers 2 and 4, the top opening of divider 3, and down corridor 5 to the goal.
 const QList<QPointF> WayToTheGoal{
-    {700, 1000},    // on the start button
-    {1807, 1000},   // corridor 1
-    {1807, 5047},   // at the opening of divider 1
-    {3967, 5047},   // corridor 2
-    {3967, 3607},   // at the upper opening of divider 2
-    {6127, 3607},   // corridor 3
-    {6127, 847},    // at the top opening of divider 3
-    {8287, 847},    // corridor 4
-    {8287, 3487},   // at the upper opening of divider 4
-    {10447, 3487},  // corridor 5
-    {10447, 4447},  // at the goal opening
-    {11100, 4447},  // on the goal
+    {700, 1000},   // on the start button
+    {1807, 1000},  // corridor 1
+    {1807, 5047},  // at the opening of divider 1
+    {3967, 5047},  // corridor 2
+    {3967, 3607},  // at the upper opening of divider 2
+    {6127, 3607},  // corridor 3
+    {6127, 847},   // at the top opening of divider 3
+    {8287, 847},   // corridor 4
+    {8287, 3487},  // at the upper opening of divider 4
+    {10447, 3487}, // corridor 5
+    {10447, 4447}, // at the goal opening
+    {11100, 4447}, // on the goal
 };
 
 struct Area
@@ -48,12 +48,12 @@ struct Area
 
 // The wall pieces as the maze is designed, index by index.
 const Area DesignedWalls[22] = {
-    {0, 0, 1455, 495},     {0, 1560, 1455, 7215},  {1440, 8160, 735, 615},  {2160, 0, 1455, 4695},
-    {2160, 5400, 1455, 3375}, {4320, 0, 1455, 3255}, {4320, 3960, 1455, 3495}, {3600, 8160, 2895, 615},
-    {6480, 0, 1455, 495},  {6480, 1200, 1455, 4455}, {6480, 6360, 1455, 2415}, {8640, 0, 1455, 3135},
-    {8640, 3840, 1455, 3735}, {10800, 0, 1215, 4095}, {10800, 4800, 1215, 3975}, {1440, 0, 735, 495},
-    {3600, 0, 735, 495},   {5760, 0, 735, 495},    {7920, 0, 735, 495},     {10080, 0, 735, 495},
-    {7920, 8160, 2895, 615}, {11760, 4080, 255, 855},
+    {0, 0, 1455, 495},        {0, 1560, 1455, 7215},    {1440, 8160, 735, 615},    {2160, 0, 1455, 4695},
+    {2160, 5400, 1455, 3375}, {4320, 0, 1455, 3255},    {4320, 3960, 1455, 3495},  {3600, 8160, 2895, 615},
+    {6480, 0, 1455, 495},     {6480, 1200, 1455, 4455}, {6480, 6360, 1455, 2415},  {8640, 0, 1455, 3135},
+    {8640, 3840, 1455, 3735}, {10800, 0, 1215, 4095},   {10800, 4800, 1215, 3975}, {1440, 0, 735, 495},
+    {3600, 0, 735, 495},      {5760, 0, 735, 495},      {7920, 0, 735, 495},       {10080, 0, 735, 495},
+    {7920, 8160, 2895, 615},  {11760, 4080, 255, 855},
 };
 
 // What lies above the walls: the start button and the goal picture with its border.
@@ -193,8 +193,12 @@ QString TestLaby::state(FrmLaby &laby) const
             return row.name;
     return QStringLiteral("none: SpielLaeuft %1, smiley %2 %3x%4, sad %5 %6x%7, pointer %8")
         .arg(laby.SpielLaeuft)
-        .arg(smiley.visible()).arg(smiley.width()).arg(smiley.height())
-        .arg(sad.visible()).arg(sad.width()).arg(sad.height())
+        .arg(smiley.visible())
+        .arg(smiley.width())
+        .arg(smiley.height())
+        .arg(sad.visible())
+        .arg(sad.width())
+        .arg(sad.height())
         .arg(pointer);
 }
 
@@ -238,8 +242,8 @@ void TestLaby::transitions_data()
     QTest::newRow("held on the start button") << L{"start", "btn+L@1440,1095"} << "Running" << C{0, 0, 0} << 0;
     QTest::newRow("held beyond its right edge") << L{"start", "btn+L@1455,500"} << "Stopped" << C{0, 0, 0} << 1;
     QTest::newRow("held beyond its bottom edge") << L{"start", "btn+L@500,1110"} << "Stopped" << C{0, 0, 0} << 1;
-    QTest::newRow("held left of and above it") << L{"start", "btn+L@-150,500", "btn+L@500,-150"} << "Running"
-                                               << C{0, 0, 0} << 0;
+    QTest::newRow("held left of and above it")
+        << L{"start", "btn+L@-150,500", "btn+L@500,-150"} << "Running" << C{0, 0, 0} << 0;
     QTest::newRow("beyond it with no button held") << L{"start", "btn@3000,3000"} << "Running" << C{0, 0, 0} << 0;
     QTest::newRow("held over the goal") << L{"start", "goal+L"} << "Won" << C{50, 1, 0} << 0;
     QTest::newRow("second contact in the same attempt") << L{"start", "wall", "wall"} << "Failed" << C{0, 1, 1} << 0;
@@ -548,10 +552,10 @@ void TestLaby::replacedFaceFileShowsAtItsNextUse_data()
     QTest::addColumn<QStringList>("second");
     // Face04.ico is the pointer and the sad face after a wall contact; Face02.ico the pointer
     // from the start click on, and again when the goal is reached.
-    QTest::newRow("Face04.ico between two wall contacts") << "Face04.ico" << QStringList{"start", "wall"}
-                                                         << QStringList{"start", "wall"};
-    QTest::newRow("Face02.ico between the start click and the goal") << "Face02.ico" << QStringList{"start"}
-                                                                     << QStringList{"goal"};
+    QTest::newRow("Face04.ico between two wall contacts")
+        << "Face04.ico" << QStringList{"start", "wall"} << QStringList{"start", "wall"};
+    QTest::newRow("Face02.ico between the start click and the goal")
+        << "Face02.ico" << QStringList{"start"} << QStringList{"goal"};
 }
 
 void TestLaby::replacedFaceFileShowsAtItsNextUse()

@@ -4,8 +4,8 @@
 #include "desktop/desktophyperlink.h"
 #include "model/designtext.h"
 #include "model/usercontrol.h"
-#include "model/widgets/screenwindow.h"
 #include "model/widgets/designlabel.h"
+#include "model/widgets/screenwindow.h"
 #include "screens/splash/frmsplash.h"
 #include "screens/splash/linkcontrols.h"
 #include "screens/start/frmstart.h"
@@ -104,9 +104,8 @@ void TestSplash::act(const QString &action)
     } else if (parts[0] == "screen") {
         QTest::mouseClick(splash().window(), Qt::LeftButton, {}, QPoint(3, 3));
     } else if (parts[0] == "key") {
-        const QMap<QString, Qt::Key> keys{{"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
-                                          {"Space", Qt::Key_Space}, {"A", Qt::Key_A},
-                                          {"Tab", Qt::Key_Tab}, {"Left", Qt::Key_Left}};
+        const QMap<QString, Qt::Key> keys{{"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"Space", Qt::Key_Space},
+                                          {"A", Qt::Key_A},          {"Tab", Qt::Key_Tab},    {"Left", Qt::Key_Left}};
         Drive::key(splash(), keys.value(parts[1]));
     }
 }

@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 

@@ -205,9 +205,15 @@ void TestUrkunde::systemWideLayoutCountsAsTheUsersOwn()
         Drive::click(p.program.frmAuswahl().ctl("cmdUrkunde"));
         const Control &name = p.program.frmUrkunde().ctl("cmdLabel", 0);
         const Control &score = p.program.frmUrkunde().ctl("cmdLabel", 1);
-        return QStringList{p.vars().PasswortAktuell, QString::number(name.top()), QString::number(name.left()),
-                           QString::number(score.top()), QString::number(score.left()), name.font().face,
-                           score.font().face, QString::number(name.font().size), QString::number(score.font().size)};
+        return QStringList{p.vars().PasswortAktuell,
+                           QString::number(name.top()),
+                           QString::number(name.left()),
+                           QString::number(score.top()),
+                           QString::number(score.left()),
+                           name.font().face,
+                           score.font().face,
+                           QString::number(name.font().size),
+                           QString::number(score.font().size)};
     };
     TestFiles::write(t->systemRoot() + conf, layout);
     TestProgram usersOwn;
@@ -368,7 +374,9 @@ void TestUrkunde::storedValuesThatAreNoUsableNumberGiveTheDefault()
     const Control &name = urkunde.ctl("cmdLabel", 0);
     const Control &score = urkunde.ctl("cmdLabel", 1);
     const QMap<QString, float> read{
-        {"Urkunde0X", name.top()}, {"Urkunde0Y", name.left()}, {"Urkunde1Y", score.left()},
+        {"Urkunde0X", name.top()},
+        {"Urkunde0Y", name.left()},
+        {"Urkunde1Y", score.left()},
         {"Schriftgr0", name.font().size},
     };
     QCOMPARE(read.value(key), expected);
@@ -646,8 +654,11 @@ void TestUrkunde::fontDialogReachesBothTextsAndOnlyFaceAndSizeAreStored()
         const Control &text = urkunde.ctl("cmdLabel", index);
         QVERIFY2(text.width() > before[index].width() && text.height() > before[index].height(),
                  qPrintable(QStringLiteral("text %1 measures %2 x %3 twips, in 10 pt %4 x %5")
-                                .arg(index).arg(text.width()).arg(text.height())
-                                .arg(before[index].width()).arg(before[index].height())));
+                                .arg(index)
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(before[index].width())
+                                .arg(before[index].height())));
     }
 
     // The next opening shows the last choice.
@@ -745,11 +756,11 @@ void TestUrkunde::printGivesOnePageWithPictureTextsAndNoButtons()
             }
         return n;
     };
-    QVERIFY(count(qRgb(0xFF, 0x66, 0x66), 8) > 2000);  // the heading of the picture
-    QVERIFY(count(qRgb(0xFF, 0x00, 0xFF), 8) > 300);   // the two texts
-    QCOMPARE(count(qRgb(0x00, 0x00, 0xFF), 8), 0);     // no "Editieren"
-    QCOMPARE(count(qRgb(0x00, 0xFF, 0xFF), 8), 0);     // no "Schrift ändern"
-    QCOMPARE(count(qRgb(0xFF, 0x00, 0x00), 8), 0);     // no "Beenden"
+    QVERIFY(count(qRgb(0xFF, 0x66, 0x66), 8) > 2000); // the heading of the picture
+    QVERIFY(count(qRgb(0xFF, 0x00, 0xFF), 8) > 300);  // the two texts
+    QCOMPARE(count(qRgb(0x00, 0x00, 0xFF), 8), 0);    // no "Editieren"
+    QCOMPARE(count(qRgb(0x00, 0xFF, 0xFF), 8), 0);    // no "Schrift ändern"
+    QCOMPARE(count(qRgb(0xFF, 0x00, 0x00), 8), 0);    // no "Beenden"
     // The heading at its on-screen size: 441 pixels wide, give or take its soft edges.
     int left = page.width(), right = -1;
     for (int y = 0; y < page.height(); ++y)
@@ -878,8 +889,10 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     const QStringList fontRows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY2(!fontRows.isEmpty(), qPrintable(fonts));
     for (const QString &row : fontRows)
-        QVERIFY2(row.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")), qPrintable(fonts));
-    QVERIFY2(output("pdftotext", {t->dialogs.pdfFile, "-"}).contains("Jonas Wüst"), qPrintable(output("pdftotext", {t->dialogs.pdfFile, "-"})));
+        QVERIFY2(row.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$")),
+                 qPrintable(fonts));
+    QVERIFY2(output("pdftotext", {t->dialogs.pdfFile, "-"}).contains("Jonas Wüst"),
+             qPrintable(output("pdftotext", {t->dialogs.pdfFile, "-"})));
     const QString images = output("pdfimages", {"-list", t->dialogs.pdfFile});
     QVERIFY2(!images.contains("jpeg") && !images.contains("<"), qPrintable(images));
     if (ownPicture) {
@@ -910,8 +923,10 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
                 best = middle + QPoint(dx, dy);
             }
         }
-    qInfo("mean difference %.4f at offset %d, %d from the middle", bestDifference, best.x() - middle.x(), best.y() - middle.y());
-    QVERIFY2((best - middle).manhattanLength() <= 1, qPrintable(QString("best at %1, %2").arg(best.x() - middle.x()).arg(best.y() - middle.y())));
+    qInfo("mean difference %.4f at offset %d, %d from the middle", bestDifference, best.x() - middle.x(),
+          best.y() - middle.y());
+    QVERIFY2((best - middle).manhattanLength() <= 1,
+             qPrintable(QString("best at %1, %2").arg(best.x() - middle.x()).arg(best.y() - middle.y())));
     QVERIFY2(bestDifference < 0.02, qPrintable(QString::number(bestDifference)));
 
     // At 600 dots per inch: the name's ink is black and its edges one or two device pixels wide,
@@ -920,10 +935,12 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
         return;
     const Control &name = urkunde.ctl("cmdLabel", 0);
     const double scale = 600.0 / 96;
-    const QRect box(qRound((best.x() / 2.0 + Twips::toPixels(name.left())) * scale), qRound((best.y() / 2.0 + Twips::toPixels(name.top())) * scale),
+    const QRect box(qRound((best.x() / 2.0 + Twips::toPixels(name.left())) * scale),
+                    qRound((best.y() / 2.0 + Twips::toPixels(name.top())) * scale),
                     qRound(Twips::toPixels(name.width()) * scale), qRound(Twips::toPixels(name.height()) * scale));
     const QImage fine = renderedPage(t->dialogs.pdfFile, 600, out.filePath("fine"),
-        {"-x", QString::number(box.x()), "-y", QString::number(box.y()), "-W", QString::number(box.width()), "-H", QString::number(box.height())});
+                                     {"-x", QString::number(box.x()), "-y", QString::number(box.y()), "-W",
+                                      QString::number(box.width()), "-H", QString::number(box.height())});
     QVERIFY(!fine.isNull());
     int ink = 0, grey = 0;
     for (int y = 0; y < fine.height(); ++y)
@@ -943,12 +960,14 @@ void TestUrkunde::printedPageIsDrawnForThePrinter()
     const QRect letters(qRound((best.x() / 2.0 + 174) * scale), qRound((best.y() / 2.0 + 30) * scale),
                         qRound(441 * scale), qRound(52 * scale));
     const QImage heading = renderedPage(t->dialogs.pdfFile, 600, out.filePath("heading"),
-        {"-x", QString::number(letters.x()), "-y", QString::number(letters.y()), "-W", QString::number(letters.width()), "-H", QString::number(letters.height())});
+                                        {"-x", QString::number(letters.x()), "-y", QString::number(letters.y()), "-W",
+                                         QString::number(letters.width()), "-H", QString::number(letters.height())});
     const double nameEdge = edgeWidth(fine, [](QRgb c) { return (255 - qGray(c)) / 255.0; });
     const double headingEdge = edgeWidth(heading, [](QRgb c) { return (255 - qGreen(c)) / double(255 - 0x66); });
     qInfo("edges at 600 dpi: the heading's %.2f device pixels wide, the name's %.2f", headingEdge, nameEdge);
     QVERIFY2(headingEdge > 0 && nameEdge > 0, qPrintable(QString("%1 %2").arg(headingEdge).arg(nameEdge)));
-    QVERIFY2(headingEdge <= nameEdge * 1.5 + 0.25, qPrintable(QString("heading %1, name %2").arg(headingEdge).arg(nameEdge)));
+    QVERIFY2(headingEdge <= nameEdge * 1.5 + 0.25,
+             qPrintable(QString("heading %1, name %2").arg(headingEdge).arg(nameEdge)));
 }
 
 namespace {
@@ -963,14 +982,17 @@ struct Word
 QList<Word> words(const QString &pdf, QSizeF *page)
 {
     const QString html = output("pdftotext", {"-bbox", pdf, "-"});
-    const QRegularExpressionMatch size = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(html);
+    const QRegularExpressionMatch size
+        = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(html);
     if (size.hasMatch())
         *page = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     QList<Word> found;
-    const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     for (const QRegularExpressionMatch &m : word.globalMatch(html))
-        found.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        found.append({m.captured(5),
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     return found;
 }
 
@@ -1030,8 +1052,14 @@ void TestUrkunde::packagedLayoutPutsNameAndScoreInPlace()
     const QRectF nameBox = boxOf(all, name.split(' '), origin);
     const QRectF scoreBox = boxOf(all, {QString::number(points)}, origin);
     const QString where = QString("name %1,%2 %3x%4; score %5,%6 %7x%8")
-        .arg(nameBox.x()).arg(nameBox.y()).arg(nameBox.width()).arg(nameBox.height())
-        .arg(scoreBox.x()).arg(scoreBox.y()).arg(scoreBox.width()).arg(scoreBox.height());
+                              .arg(nameBox.x())
+                              .arg(nameBox.y())
+                              .arg(nameBox.width())
+                              .arg(nameBox.height())
+                              .arg(scoreBox.x())
+                              .arg(scoreBox.y())
+                              .arg(scoreBox.width())
+                              .arg(scoreBox.height());
     qInfo("%s", qPrintable(where));
     QVERIFY2(!nameBox.isEmpty() && !scoreBox.isEmpty(), qPrintable(where));
     // A word's box spans Arial's line: 0.905 of the size above the baseline, 0.212 below.
@@ -1064,17 +1092,19 @@ void TestUrkunde::alignmentPlacesTheEdgeItNames_data()
     QTest::addColumn<float>("share"); // of the name's width left of the anchor
     const QByteArray s = "[Einstellungen]\n";
     QTest::newRow("middle") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=Mitte\n" << QByteArray() << 6000.f << 0.5f;
-    QTest::newRow("right, any case, blanks") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung= rechts \n" << QByteArray()
-                                             << 6000.f << 1.f;
+    QTest::newRow("right, any case, blanks") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung= rechts \n"
+                                             << QByteArray() << 6000.f << 1.f;
     QTest::newRow("an unknown edge is the left") << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=zentriert\n"
                                                  << QByteArray() << 6000.f << 0.f;
     // A teacher's "Speichern" stores a left edge; the classroom's middle must not move it.
     QTest::newRow("the account's stored Left over the classroom's middle")
-        << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=Mitte\n" << s + "Urkunde0Y=3000\n" << 3000.f << 0.f;
-    QTest::newRow("an edge without a Left beside it") << s + "Urkunde0Ausrichtung=Mitte\n" << QByteArray() << 10.f
-                                                      << 0.f;
-    QTest::newRow("the account's own middle") << QByteArray()
-                                              << s + "Urkunde0Y=3000\nUrkunde0Ausrichtung=Mitte\n" << 3000.f << 0.5f;
+        << s + "Urkunde0Y=6000\nUrkunde0Ausrichtung=Mitte\n"
+        << s + "Urkunde0Y=3000\n"
+        << 3000.f << 0.f;
+    QTest::newRow("an edge without a Left beside it") << s + "Urkunde0Ausrichtung=Mitte\n"
+                                                      << QByteArray() << 10.f << 0.f;
+    QTest::newRow("the account's own middle") << QByteArray() << s + "Urkunde0Y=3000\nUrkunde0Ausrichtung=Mitte\n"
+                                              << 3000.f << 0.5f;
 }
 
 // The alignment says which edge of the name its Left places, for any name, and only beside a
@@ -1125,7 +1155,8 @@ void TestUrkunde::pageFollowsTheMachinesPaper()
     Drive::click(urkunde.ctl("cmdDrucken"));
     qunsetenv("PAPERCONF");
     const QString facts = output("pdfinfo", {t->dialogs.pdfFile});
-    QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pageSize) + " pts")), qPrintable(facts));
+    QVERIFY2(facts.contains(QRegularExpression("Page size:\\s+" + QRegularExpression::escape(pageSize) + " pts")),
+             qPrintable(facts));
 }
 
 void TestUrkunde::cancelledOrFailedPrintLeavesTheButtons()

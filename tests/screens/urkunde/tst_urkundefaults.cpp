@@ -29,9 +29,11 @@ const QByteArray Stored = "; von der Lehrerin\n[Einstellungen]\nPasswort=Tafel 7
 
 // Made from "Tafel 7b" by `mkpasswd -m yescrypt` (Debian's whois package) and `openssl passwd -6`.
 const QString Yescrypt = QStringLiteral("$y$j9T$Ofh6RJn2JAHMgxyhmxZpr0$FjtR20V9CmTIfvonJPPGSPAepCpK9PFND2RK7GgsGf2");
-const QString Sha512 = QStringLiteral("$6$137MzUIOAZA7Nqap$QenRT.owTkTCbfzV1WwuonIBNHWPhCr9G8iGh268TNJVvMGWp0L508bEnV45KyVTl8EYIeE2pagIpS.6fzd6M1");
+const QString Sha512 = QStringLiteral(
+    "$6$137MzUIOAZA7Nqap$QenRT.owTkTCbfzV1WwuonIBNHWPhCr9G8iGh268TNJVvMGWp0L508bEnV45KyVTl8EYIeE2pagIpS.6fzd6M1");
 // The same from the empty password.
-const QString EmptyYescrypt = QStringLiteral("$y$j9T$kssIeOR4YKTVlN8suz9gV/$90iJSRZyXOZlqFxXooLmM25ojMaEfScon.iCa3rwjw7");
+const QString EmptyYescrypt = QStringLiteral(
+    "$y$j9T$kssIeOR4YKTVlN8suz9gV/$90iJSRZyXOZlqFxXooLmM25ojMaEfScon.iCa3rwjw7");
 
 QStringList besideTheFile(const QString &path)
 {
@@ -239,8 +241,7 @@ void TestUrkundeFaults::changeKeepsAHashedPasswordHidden()
     {
         Classroom plain;
         plain.open().changePassword("731904", "Kreide 4");
-        QCOMPARE(SettingsFile::find(TestFiles::read(plain.userFile()), Section, "Passwort"),
-                 "Kreide 4");
+        QCOMPARE(SettingsFile::find(TestFiles::read(plain.userFile()), Section, "Passwort"), "Kreide 4");
     }
 }
 
