@@ -182,18 +182,10 @@ struct Spoken
     QString words = {};
     Join join = Join::Sentence;
 
-    Spoken afterBlank() const
-    {
-        auto s = *this;
-        s.join = Join::Blank;
-        return s;
-    }
-    Spoken directly() const
-    {
-        auto s = *this;
-        s.join = Join::Direct;
-        return s;
-    }
+    // clang-format off
+    Spoken afterBlank() const { auto s = *this; s.join = Join::Blank; return s; }
+    Spoken directly() const { auto s = *this; s.join = Join::Direct; return s; }
+    // clang-format on
 };
 
 // What a control says when the pointer rests on it, where that is not its caption: words for a

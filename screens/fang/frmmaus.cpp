@@ -28,19 +28,15 @@ ScreenDesign mausDesign(const LevelRule &level)
     // The stored buttons stand side by side along the top edge with placeholder captions;
     // every load numbers them and scatters them before the window shows.
     float left = 0;
+    // clang-format off
     for (int i = 1; i <= Board::Buttons; ++i) {
-        d.controls.push_back(
-            {"cmd1",
-             Button,
-             i,
-             QStringLiteral("Knopf"),
-             {left, 0, Board::side(i), Board::side(i)},
-             style().face(level.designFace).fontFace("MS Sans Serif", Board::fontSize(i)).bold().noTabStop()});
+        d.controls.push_back({"cmd1", Button, i, QStringLiteral("Knopf"), {left, 0, Board::side(i), Board::side(i)},
+                              style().face(level.designFace).fontFace("MS Sans Serif", Board::fontSize(i)).bold().noTabStop()});
         left += Board::side(i);
     }
     // The upper edge of the strip where the finished buttons line up.
-    d.controls.push_back(
-        lineSpec("Line1", NoIndex, 0, 7080, 11880, 7080, style().fore(DesignColors::WindowText).width(4)));
+    d.controls.push_back(lineSpec("Line1", NoIndex, 0, 7080, 11880, 7080, style().fore(DesignColors::WindowText).width(4)));
+    // clang-format on
     if (level.moves())
         d.controls.push_back({"tmrTimer", Timer, NoIndex, {}, {}, style().every(10)});
     return d;

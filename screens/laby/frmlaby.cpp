@@ -50,21 +50,15 @@ const ScreenDesign &FrmLaby::design() const
             .pointing = {Read::says("cmdStart", QStringLiteral("Start")), Read::says("picZiel", QStringLiteral("Ziel")),
                          Read::silent("Label1")},
         };
+        // clang-format off
         // The walls come before the faces, so that the faces are drawn above wall piece 5.
         for (int i = 0; i < Maze::Pieces; ++i)
             d.controls.push_back({"Label1", Label, i, "Label1", Maze::Walls[size_t(i)], style().back(Black)});
-        d.controls.push_back({"imgSmiley",
-                              Image,
-                              NoIndex,
-                              "",
-                              {FaceLeft, FaceTop, 480, 480},
+        d.controls.push_back({"imgSmiley", Image, NoIndex, "", {FaceLeft, FaceTop, 480, 480},
                               style().pic(Assets::Smiley).stretched().hidden()});
-        d.controls.push_back({"imgSad",
-                              Image,
-                              NoIndex,
-                              "",
-                              {FaceLeft, FaceTop, 480, 480},
+        d.controls.push_back({"imgSad", Image, NoIndex, "", {FaceLeft, FaceTop, 480, 480},
                               style().pic(Assets::Frown).stretched().hidden()});
+        // clang-format on
         return d;
     }();
     return layout;

@@ -92,31 +92,27 @@ void TestReadAloud::openingTextJoinsThePiecesAsTheyStand_data()
 
     const std::vector<Spoken> greeting{Read::caption("lblHallo"), Read::caption("lblName").directly(),
                                        Read::caption("lblRest").directly()};
-    QTest::newRow("the name within the greeting") << greeting << "Mia"
-                                                  << "Hallo, Mia. So spielst du:";
-    QTest::newRow("no name leaves no gap") << greeting << ""
-                                           << "Hallo. So spielst du:";
+    // clang-format off
+    QTest::newRow("the name within the greeting") << greeting << "Mia" << "Hallo, Mia. So spielst du:";
+    QTest::newRow("no name leaves no gap") << greeting << "" << "Hallo. So spielst du:";
     QTest::newRow("sentences get their stop")
         << std::vector<Spoken>{Read::words("Eine kurze Einleitung"), Read::words("Zum Spiel 1: Voze ziv Urared"),
                                Read::words("Urkunden:"), Read::words("Ende")}
-        << ""
-        << "Eine kurze Einleitung. Zum Spiel 1: Voze ziv Urared. Urkunden: Ende";
+        << "" << "Eine kurze Einleitung. Zum Spiel 1: Voze ziv Urared. Urkunden: Ende";
     QTest::newRow("words and captions after a blank")
         << std::vector<Spoken>{Read::words("Urkunde"), Read::caption("lblName"),
                                Read::words("hat den Zeigerdiplom mit").afterBlank(), Read::words("35").afterBlank(),
                                Read::words("Punkten bestanden. Glückwunsch!").afterBlank()}
-        << "Mia"
-        << "Urkunde. Mia hat den Zeigerdiplom mit 35 Punkten bestanden. Glückwunsch!";
+        << "Mia" << "Urkunde. Mia hat den Zeigerdiplom mit 35 Punkten bestanden. Glückwunsch!";
     QTest::newRow("access keys are not spoken")
         << std::vector<Spoken>{Read::caption("cmdStart"), Read::caption("cmdUndZwar")} << ""
         << "Start. Laden & Speichern";
-    QTest::newRow("a caption's lines are one sentence") << std::vector<Spoken>{Read::caption("lblZwei")} << ""
-                                                        << "Zweite Zeile";
-    QTest::newRow("the title") << std::vector<Spoken>{Read::title()} << ""
-                               << "Glückwunsch";
+    QTest::newRow("a caption's lines are one sentence")
+        << std::vector<Spoken>{Read::caption("lblZwei")} << "" << "Zweite Zeile";
+    QTest::newRow("the title") << std::vector<Spoken>{Read::title()} << "" << "Glückwunsch";
     QTest::newRow("a control not loaded says nothing")
-        << std::vector<Spoken>{Read::caption("lblFehlt"), Read::title()} << ""
-        << "Glückwunsch";
+        << std::vector<Spoken>{Read::caption("lblFehlt"), Read::title()} << "" << "Glückwunsch";
+    // clang-format on
 }
 
 void TestReadAloud::openingTextJoinsThePiecesAsTheyStand()

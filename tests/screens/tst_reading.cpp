@@ -137,32 +137,21 @@ void TestReading::pointedControlsSayWhatAChildSees_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("name screen's Start") << "frmStart"
-                                         << "cmdStart" << NoIndex << "Start";
-    QTest::newRow("name screen's Beenden") << "frmStart"
-                                           << "cmdBeenden" << NoIndex << "Beenden";
-    QTest::newRow("hub's name") << "frmAuswahl"
-                                << "lblSchüler" << NoIndex << "Mia";
-    QTest::newRow("hub's points") << "frmAuswahl"
-                                  << "lblPunkte" << NoIndex << "0";
-    QTest::newRow("hub's points caption") << "frmAuswahl"
-                                          << "lblPunktestand" << NoIndex << "Punkte";
-    QTest::newRow("hub's Urkunde") << "frmAuswahl"
-                                   << "cmdUrkunde" << NoIndex << "Urkunde";
-    QTest::newRow("hub's Ende") << "frmAuswahl"
-                                << "cmdEnde" << NoIndex << "Ende";
-    QTest::newRow("hub's game tile") << "frmAuswahl"
-                                     << "imgFang" << 0 << "Voze ziv Urared";
-    QTest::newRow("hub's maze tile") << "frmAuswahl"
-                                     << "imgLaby" << 1 << "Labyrinth";
-    QTest::newRow("a number button") << "frmMaus1"
-                                     << "cmd1" << 7 << "7";
-    QTest::newRow("the maze's start button") << "frmLaby"
-                                             << "cmdStart" << NoIndex << "Start";
-    QTest::newRow("the maze's goal") << "frmLaby"
-                                     << "picZiel" << NoIndex << "Ziel";
-    QTest::newRow("the maze's walls") << "frmLaby"
-                                      << "Label1" << 9 << "";
+    // clang-format off
+    QTest::newRow("name screen's Start") << "frmStart" << "cmdStart" << NoIndex << "Start";
+    QTest::newRow("name screen's Beenden") << "frmStart" << "cmdBeenden" << NoIndex << "Beenden";
+    QTest::newRow("hub's name") << "frmAuswahl" << "lblSchüler" << NoIndex << "Mia";
+    QTest::newRow("hub's points") << "frmAuswahl" << "lblPunkte" << NoIndex << "0";
+    QTest::newRow("hub's points caption") << "frmAuswahl" << "lblPunktestand" << NoIndex << "Punkte";
+    QTest::newRow("hub's Urkunde") << "frmAuswahl" << "cmdUrkunde" << NoIndex << "Urkunde";
+    QTest::newRow("hub's Ende") << "frmAuswahl" << "cmdEnde" << NoIndex << "Ende";
+    QTest::newRow("hub's game tile") << "frmAuswahl" << "imgFang" << 0 << "Voze ziv Urared";
+    QTest::newRow("hub's maze tile") << "frmAuswahl" << "imgLaby" << 1 << "Labyrinth";
+    QTest::newRow("a number button") << "frmMaus1" << "cmd1" << 7 << "7";
+    QTest::newRow("the maze's start button") << "frmLaby" << "cmdStart" << NoIndex << "Start";
+    QTest::newRow("the maze's goal") << "frmLaby" << "picZiel" << NoIndex << "Ziel";
+    QTest::newRow("the maze's walls") << "frmLaby" << "Label1" << 9 << "";
+    // clang-format on
 }
 
 void TestReading::pointedControlsSayWhatAChildSees()
