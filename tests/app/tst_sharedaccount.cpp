@@ -184,9 +184,10 @@ void TestSharedAccount::interleavedStoresLeaveOneWholeFileAndTheLastWins()
     QVERIFY(a.boxes.isEmpty() && b.boxes.isEmpty());
     qInfo() << "stores:" << doneA[1] << "and" << doneB[1] << "; longest store" << doneA[3] << "ms and" << doneB[3]
             << "ms;" << snapshots << "snapshots";
-    // Neither waited long for the other.
+    // Neither waited out the other's lock: a busy machine makes a store slower, but only a lock
+    // left held would make one wait that long.
     QVERIFY(doneA[1].toInt() > 20 && doneB[1].toInt() > 20);
-    QVERIFY(doneA[3].toInt() < 1000 && doneB[3].toInt() < 1000);
+    QVERIFY(doneA[3].toInt() < SettingsStore::LockWaitMs && doneB[3].toInt() < SettingsStore::LockWaitMs);
 
     const QByteArray last = snapshot(m_path);
     const int lastA = doneA[2].toInt();
