@@ -45,7 +45,10 @@ test: test-deps build
 # the libraries under it are suppressed in tests/sanitizers/lsan.supp, each with its reason.
 # strict_string_checks stays off: it takes libxkbcommon's lawful strndup of a keymap name that
 # has no terminating NUL (while Qt connects to the X server) for an overflow.
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+# intercept_strstr stays off: libspeechd reads speech-dispatcher's list of voices (thousands, with
+# espeak-ng) with a strstr a line, and the checked strstr measures the whole rest of the list each
+# time, which keeps the speech engine's start, on the program's one thread, busy for minutes.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_strstr=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

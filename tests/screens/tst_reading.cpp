@@ -177,6 +177,8 @@ void TestReading::pointedControlsSayWhatAChildSees()
 
 void TestReading::settingTurnsReadingAloudOn_data()
 {
+    // Not text: bytes that are no UTF-8, a NUL in the middle, a key without its value.
+    static const char Garbage[] = "\xff\xfe[Einst\0\nVorlesen";
     QTest::addColumn<QByteArray>("classroom");
     QTest::addColumn<QByteArray>("account");
     QTest::addColumn<bool>("on");
@@ -190,7 +192,7 @@ void TestReading::settingTurnsReadingAloudOn_data()
         << ja << QByteArray("[Einstellungen]\nVorlesen=Nein\n") << false;
     QTest::newRow("a value that means nothing")
         << QByteArray() << QByteArray("[Einstellungen]\nVorlesen=vielleicht\n") << false;
-    QTest::newRow("garbage") << QByteArray() << QByteArray("\xff\xfe[Einst\0\nVorlesen", 22) << false;
+    QTest::newRow("garbage") << QByteArray() << QByteArray::fromRawData(Garbage, sizeof Garbage - 1) << false;
 }
 
 void TestReading::settingTurnsReadingAloudOn()
