@@ -50,18 +50,6 @@ leave_through_the_hub() {
     xdotool search --onlyvisible --name "^Zeigerdiplom\$" >/dev/null 2>&1 && fail "a message box stands in the child's way"
     end_from_hub
 }
-end_from_hub() {
-    click_control "$hub" frmAuswahl cmdEnde
-    start=$(wait_window "$StartTitle") || exit 1
-    focus "$start"
-    xdotool key Escape
-    box=$(wait_window "Zeigerdiplom") || exit 1
-    focus "$box"
-    xdotool key Return
-    wait_exit
-    [[ "$exit_status" == 0 ]] || fail "exit status $exit_status"
-}
-
 start_x
 start_speech_service
 

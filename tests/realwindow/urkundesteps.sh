@@ -44,22 +44,11 @@ press_certificate() {
 end_program() {
     press_certificate cmdBeenden
     wait_gone "$CertificateTitle"
-    focus "${hub:?reach the hub first}"
-    click_control "$hub" frmAuswahl cmdEnde
-    wait_gone "$HubTitle"
-    local start box
-    start=$(wait_window "$StartTitle") || exit 1
-    focus "$start"
-    xdotool key Escape
-    box=$(wait_window "Zeigerdiplom") || exit 1
-    focus "$box"
-    xdotool key Return
-    wait_exit
-    [[ "${exit_status:?}" == "0" ]] || fail "exit status $exit_status"
+    end_from_hub
 }
 
 open_certificate() {
-    focus "$hub"
+    focus "${hub:?reach the hub first}"
     click_control "$hub" frmAuswahl cmdUrkunde
     urkunde=$(wait_window "$CertificateTitle") || exit 1
     [[ $(client_size "$urkunde") == "$(screen_size frmUrkunde)" ]] || fail "certificate client area is $(client_size "$urkunde")"

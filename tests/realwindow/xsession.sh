@@ -275,6 +275,23 @@ reach_hub() {
     hub=$(wait_window "$HubTitle") || exit 1
 }
 
+# Ends the program the regular way from the hub: "Ende", Esc on the name screen and Enter on the
+# thank-you box; the program leaves with status 0.
+end_from_hub() {
+    local start box
+    focus "${hub:?reach the hub first}"
+    click_control "$hub" frmAuswahl cmdEnde
+    wait_gone "$HubTitle"
+    start=$(wait_window "$StartTitle") || exit 1
+    focus "$start"
+    xdotool key Escape
+    box=$(wait_window "Zeigerdiplom") || exit 1
+    focus "$box"
+    xdotool key Return
+    wait_exit
+    [[ "${exit_status:?}" == "0" ]] || fail "exit status $exit_status"
+}
+
 # Records each change of the window's WM_STATE, the state it has first, into the file named in
 # state_log, by a process whose id is in state_spy.
 watch_state() {
