@@ -12,7 +12,8 @@
 // The speech module (zeigerdiplom-speech.so beside the program) holds the desktop's voice, and
 // with it the only link to Qt's speech library, so that a program that does not read aloud
 // never loads that library. It exports one function that makes the voice; the voice reports
-// why it cannot speak through the function it is given, and is silent from then on.
+// why it cannot speak through the function it is given, and whoever holds it asks nothing of it
+// from then on (DesktopSpeech keeps it silent).
 namespace SpeechModule {
 
 using Failed = std::function<void(const QString &why)>;

@@ -53,31 +53,21 @@ public:
 
     void say(const QString &text) override
     {
-        if (m_silent)
-            return;
         // Whatever was being read gives way at once.
         m_engine->stop();
         m_engine->say(text);
     }
 
-    void stop() override
-    {
-        if (!m_silent)
-            m_engine->stop();
-    }
+    void stop() override { m_engine->stop(); }
 
 private:
     void fail(const QString &why)
     {
-        if (m_silent)
-            return;
-        m_silent = true;
         m_failed(why.isEmpty() ? QStringLiteral("Der Sprachdienst antwortet nicht.") : why);
     }
 
     SpeechModule::Failed m_failed;
     std::unique_ptr<QTextToSpeech> m_engine;
-    bool m_silent = false;
 };
 
 } // namespace

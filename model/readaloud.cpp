@@ -24,6 +24,14 @@ const Pointed *pointedEntry(const Screen &screen, const QString &control)
     return nullptr;
 }
 
+// Whether a control says anything when pointed at: the pointing table's words where it names
+// the control, otherwise the caption of a kind that shows one, whatever that caption is then.
+bool speaksWhenPointed(const Screen &screen, const Control &control)
+{
+    const Pointed *entry = pointedEntry(screen, control.name());
+    return entry ? !entry->words.isEmpty() : ControlKinds::facts(control.kind()).showsCaption;
+}
+
 QString spokenPiece(const Screen &screen, const Spoken &piece)
 {
     switch (piece.source) {
@@ -122,11 +130,10 @@ QString ReadAloud::openingText(const Screen &screen)
 
 QString ReadAloud::pointedText(const Screen &screen, const Control &control)
 {
-    if (const Pointed *entry = pointedEntry(screen, control.name()))
-        return entry->words;
-    if (!ControlKinds::facts(control.kind()).showsCaption)
+    if (!speaksWhenPointed(screen, control))
         return {};
-    return shownText(control.caption()).simplified();
+    const Pointed *entry = pointedEntry(screen, control.name());
+    return entry ? entry->words : shownText(control.caption()).simplified();
 }
 
 void ReadAloud::say(const void *owner, const QString &text)
@@ -193,10 +200,7 @@ void ReadAloud::watchPointer(Screen &screen)
         return;
     for (const auto &control : screen.controls()) {
         QWidget *widget = control->widget();
-        if (!widget)
-            continue;
-        const Pointed *entry = pointedEntry(screen, control->name());
-        if (entry ? entry->words.isEmpty() : !ControlKinds::facts(control->kind()).showsCaption)
+        if (!widget || !speaksWhenPointed(screen, *control))
             continue;
         m_watched.insert(widget, Target{&screen, control->name(), control->index()});
         widget->installEventFilter(this);
